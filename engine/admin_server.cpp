@@ -1,0 +1,300 @@
+#include "admin_server.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QWebSocket>
+#include <openssl/crypto.h>
+
+#include "record.h"
+
+namespace engine {
+
+namespace {
+constexpr qsizetype kMaxRequestHead = 16 * 1024;
+constexpr int kHandshakeTimeoutMs = 5000;
+constexpr int kClientStepMs = 150;
+const QString kAdminPath = QStringLiteral("/ws-api/admin");
+const QString kClientPath = QStringLiteral("/ws-api/client");
+
+struct RequestHead {
+    QString path;
+    QHash<QByteArray, QByteArray> headers;  // names in lower case
+};
+
+std::optional<RequestHead> parseHead(const QByteArray& head)
+{
+    const QList<QByteArray> lines = head.split('\n');
+    if (lines.isEmpty()) return std::nullopt;
+    const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
+    if (requestLine.size() != 3 || requestLine[0] != "GET") return std::nullopt;
+    RequestHead result;
+    result.path = QUrl(QString::fromLatin1(requestLine[1])).path();
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].trimmed();
+        const qsizetype colon = line.indexOf(':');
+        if (colon <= 0) continue;
+        result.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
+    }
+    return result;
+}
+
+bool sameSecret(const QByteArray& given, const QByteArray& expected)
+{
+    if (given.size() != expected.size()) return false;
+    return CRYPTO_memcmp(given.constData(), expected.constData(),
+                         static_cast<size_t>(given.size())) == 0;
+}
+
+QByteArray compact(const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact); }
+}  // namespace
+
+AdminServer::AdminServer(EngineConfig config, Scenario scenario, QObject* parent)
+    : QObject(parent),
+      _config(std::move(config)),
+      _scenario(std::move(scenario)),
+      _adminWs(QStringLiteral("varnoth-core"), QWebSocketServer::NonSecureMode),
+      _clientWs(QStringLiteral("varnoth-core"), QWebSocketServer::NonSecureMode)
+{
+    connect(&_tls, &QSslServer::pendingConnectionAvailable, this, &AdminServer::takePending);
+    connect(&_adminWs, &QWebSocketServer::newConnection, this, [this] {
+        while (QWebSocket* ws = _adminWs.nextPendingConnection()) acceptAdmin(ws);
+    });
+    connect(&_clientWs, &QWebSocketServer::newConnection, this, [this] {
+        while (QWebSocket* ws = _clientWs.nextPendingConnection()) acceptClient(ws);
+    });
+}
+
+AdminServer::~AdminServer() { closeAll(); }
+
+int AdminServer::listen()
+{
+    const auto identity = makeLocalhostIdentity();
+    if (!identity) return -1;
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(identity->certificate);
+    tls.setPrivateKey(identity->key);
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    _tls.setSslConfiguration(tls);
+    _tls.setHandshakeTimeout(kHandshakeTimeoutMs);
+    if (!_tls.listen(QHostAddress::LocalHost, 0)) return -1;
+    return _tls.serverPort();
+}
+
+void AdminServer::closeAll()
+{
+    _tls.close();
+    const auto admins = _admins;
+    for (QWebSocket* ws : admins) ws->close(QWebSocketProtocol::CloseCodeGoingAway);
+    const auto clients = _clients.keys();
+    for (QWebSocket* ws : clients) ws->close(QWebSocketProtocol::CloseCodeGoingAway);
+}
+
+bool AdminServer::hasOpenConnections() const
+{
+    for (QWebSocket* ws : _admins) {
+        if (ws->state() != QAbstractSocket::UnconnectedState) return true;
+    }
+    for (auto it = _clients.cbegin(); it != _clients.cend(); ++it) {
+        if (it.key()->state() != QAbstractSocket::UnconnectedState) return true;
+    }
+    return false;
+}
+
+void AdminServer::takePending()
+{
+    while (auto* socket = qobject_cast<QSslSocket*>(_tls.nextPendingConnection())) {
+        socket->setParent(this);
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        auto* timeout = new QTimer(socket);
+        timeout->setSingleShot(true);
+        connect(timeout, &QTimer::timeout, socket, &QSslSocket::abort);
+        connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QSslSocket::readyRead, this, [this, socket] { inspect(socket); });
+        timeout->start(kHandshakeTimeoutMs);
+        inspect(socket);
+    }
+}
+
+void AdminServer::answer(QSslSocket* socket, int code, const QByteArray& reason,
+                         const QByteArray& extraHeaders)
+{
+    disconnect(socket, nullptr, this, nullptr);
+    socket->write("HTTP/1.1 " + QByteArray::number(code) + ' ' + reason + "\r\n" + extraHeaders +
+                  "Content-Length: 0\r\nConnection: close\r\n\r\n");
+    socket->disconnectFromHost();
+}
+
+void AdminServer::inspect(QSslSocket* socket)
+{
+    const QByteArray data = socket->peek(kMaxRequestHead);
+    const qsizetype end = data.indexOf("\r\n\r\n");
+    if (end < 0) {
+        if (data.size() >= kMaxRequestHead) answer(socket, 431, "Request Header Fields Too Large");
+        return;
+    }
+    const auto head = parseHead(data.left(end));
+    if (!head) {
+        answer(socket, 400, "Bad Request");
+        return;
+    }
+    QWebSocketServer* target = nullptr;
+    if (head->path == kAdminPath) {
+        const QByteArray auth = head->headers.value("authorization");
+        const QByteArray expected = "admin:" + _config.adminKey.toUtf8();
+        const bool basic = auth.startsWith("Basic ");
+        const QByteArray given = QByteArray::fromBase64(auth.mid(6));
+        if (!basic || !sameSecret(given, expected) || qEnvironmentVariableIsSet("VARNOTH_ENGINE_REFUSE_AUTH")) {
+            record({{QStringLiteral("event"), QStringLiteral("admin.refused")}});
+            answer(socket, 401, "Unauthorized", "WWW-Authenticate: Basic realm=\"varnoth\"\r\n");
+            return;
+        }
+        target = &_adminWs;
+    } else if (head->path == kClientPath) {
+        const QByteArray code = head->headers.value("x-varnoth-pairing-code");
+        const QByteArray service = head->headers.value("x-varnoth-service");
+        if (service.isEmpty() || !sameSecret(code, _config.pairingCode.toUtf8())) {
+            record({{QStringLiteral("event"), QStringLiteral("client.refused")}});
+            answer(socket, 403, "Forbidden");
+            return;
+        }
+        target = &_clientWs;
+    } else {
+        answer(socket, 404, "Not Found");
+        return;
+    }
+    disconnect(socket, nullptr, this, nullptr);
+    socket->disconnect(socket);  // drops the timeout and our deleteLater; the server owns it now
+    const auto timers = socket->findChildren<QTimer*>();
+    qDeleteAll(timers);
+    target->handleConnection(socket);
+}
+
+void AdminServer::acceptAdmin(QWebSocket* ws)
+{
+    ws->setParent(this);
+    _admins << ws;
+    record({{QStringLiteral("event"), QStringLiteral("admin.connected")}});
+    connect(ws, &QWebSocket::textMessageReceived, this,
+            [this, ws](const QString& text) { onAdminMessage(ws, text); });
+    connect(ws, &QWebSocket::disconnected, this, [this, ws] {
+        _admins.removeAll(ws);
+        ws->deleteLater();
+    });
+    play(ws, 0);
+}
+
+void AdminServer::play(QPointer<QWebSocket> ws, qsizetype from)
+{
+    const qsizetype total = _scenario.steps.size() * _scenario.repeat;
+    const auto send = [this](QWebSocket* socket, qsizetype i) {
+        const ScenarioStep& s = _scenario.steps[i % _scenario.steps.size()];
+        s.binary ? socket->sendBinaryMessage(s.payload)
+                 : socket->sendTextMessage(QString::fromUtf8(s.payload));
+    };
+    // Steps without delay go out together, so that a burst reaches the peer in one read.
+    for (qsizetype i = from; ws && i < total; ++i) {
+        const int delay = _scenario.steps[i % _scenario.steps.size()].delayMs;
+        if (delay > 0) {
+            QTimer::singleShot(delay, this, [this, ws, i, send] {
+                if (!ws) return;
+                send(ws, i);
+                play(ws, i + 1);
+            });
+            return;
+        }
+        send(ws, i);
+        if ((i + 1) % 1000 == 0) {  // keeps the engine's loop responsive on long runs
+            QTimer::singleShot(0, this, [this, ws, i] { play(ws, i + 1); });
+            return;
+        }
+    }
+}
+
+void AdminServer::onAdminMessage(QWebSocket* ws, const QString& text)
+{
+    record({{QStringLiteral("event"), QStringLiteral("admin.message")},
+            {QStringLiteral("text"), text}});
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
+    if (!doc.isObject()) return;
+    const QString subject = doc.object().value(QLatin1String("subject")).toString();
+    if (subject == QLatin1String("get.config")) {
+        const QJsonObject body{{QStringLiteral("hostName"), _config.hostName},
+                               {QStringLiteral("maxBitRate"), double(_config.maxBitRate)},
+                               {QStringLiteral("pairingCode"), _config.pairingCode}};
+        ws->sendTextMessage(QString::fromUtf8(compact(
+            {{QStringLiteral("subject"), QStringLiteral("re:get.config")},
+             {QStringLiteral("body"), body}})));
+    } else if (subject == QLatin1String("set.config")) {
+        const QStringList errors =
+            applySetConfig(doc.object().value(QLatin1String("body")).toObject(), _config);
+        if (!errors.isEmpty()) {
+            const QJsonObject body{
+                {QStringLiteral("message"), QStringLiteral("The configuration was not changed.")},
+                {QStringLiteral("details"),
+                 QJsonObject{{QStringLiteral("errors"), QJsonArray::fromStringList(errors)}}}};
+            ws->sendTextMessage(QString::fromUtf8(compact(
+                {{QStringLiteral("subject"), QStringLiteral("err:set.config")},
+                 {QStringLiteral("body"), body}})));
+        }
+    }
+}
+
+void AdminServer::broadcast(const QByteArray& message)
+{
+    const QString text = QString::fromUtf8(message);
+    for (QWebSocket* ws : std::as_const(_admins)) ws->sendTextMessage(text);
+}
+
+void AdminServer::acceptClient(QWebSocket* ws)
+{
+    ws->setParent(this);
+    const QNetworkRequest request = ws->request();
+    Client client{QString::fromUtf8(request.rawHeader("X-Varnoth-Service")),
+                  QString::fromUtf8(request.rawHeader("User-Agent"))};
+    if (client.service.isEmpty()) {
+        ws->close(QWebSocketProtocol::CloseCodePolicyViolated);
+        ws->deleteLater();
+        return;
+    }
+    _clients.insert(ws, client);
+    record({{QStringLiteral("event"), QStringLiteral("client.connected")},
+            {QStringLiteral("service"), client.service}});
+    if (_serviceClients[client.service]++ == 0) {
+        broadcast(eventMessage(QStringLiteral("service"), client.service,
+                               QStringLiteral("connected")));
+    }
+    QPointer<QWebSocket> guard(ws);
+    const char* states[] = {"ready", "connecting", "established"};
+    int delay = 0;
+    for (const char* state : states) {
+        QTimer::singleShot(delay, this, [this, guard, client, state] {
+            if (!guard) return;
+            broadcast(eventMessage(QStringLiteral("client"), client.service,
+                                   QStringLiteral("state.changed"), QString::fromLatin1(state),
+                                   client.userAgent));
+        });
+        delay += kClientStepMs;
+    }
+    connect(ws, &QWebSocket::disconnected, this, [this, ws] { clientLeft(ws); });
+}
+
+void AdminServer::clientLeft(QWebSocket* ws)
+{
+    const auto it = _clients.find(ws);
+    if (it == _clients.end()) return;
+    const Client client = it.value();
+    _clients.erase(it);
+    ws->deleteLater();
+    broadcast(eventMessage(QStringLiteral("client"), client.service,
+                           QStringLiteral("state.changed"), QStringLiteral("closed"),
+                           client.userAgent));
+    if (--_serviceClients[client.service] <= 0) _serviceClients.remove(client.service);
+}
+
+}  // namespace engine

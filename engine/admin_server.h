@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QSslServer>
+#include <QWebSocketServer>
+
+#include "certificate.h"
+#include "engine_config.h"
+#include "scenario.h"
+
+class QSslSocket;
+class QWebSocket;
+
+namespace engine {
+
+// The engine's TLS endpoint: "/ws-api/admin" for the controller (Basic authentication with
+// the admin key of this start) and "/ws-api/client" for clients that pair with the PIN.
+// Lives on the engine's own thread.
+class AdminServer : public QObject {
+    Q_OBJECT
+public:
+    AdminServer(EngineConfig config, Scenario scenario, QObject* parent = nullptr);
+    ~AdminServer() override;
+
+    // Answers the port it listens on, or -1.
+    int listen();
+    void closeAll();
+    bool hasOpenConnections() const;
+
+private:
+    void takePending();
+    void inspect(QSslSocket* socket);
+    void answer(QSslSocket* socket, int code, const QByteArray& reason,
+                const QByteArray& extraHeaders = {});
+    void acceptAdmin(QWebSocket* ws);
+    void acceptClient(QWebSocket* ws);
+    void onAdminMessage(QWebSocket* ws, const QString& text);
+    void play(QPointer<QWebSocket> ws, qsizetype from);
+    void broadcast(const QByteArray& message);
+    void clientLeft(QWebSocket* ws);
+
+    struct Client {
+        QString service;
+        QString userAgent;
+    };
+
+    EngineConfig _config;
+    Scenario _scenario;
+    QSslServer _tls;
+    QWebSocketServer _adminWs;
+    QWebSocketServer _clientWs;
+    QList<QWebSocket*> _admins;
+    QHash<QWebSocket*, Client> _clients;
+    QHash<QString, int> _serviceClients;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine_thread.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+
+#include "admin_server.h"
+
+namespace engine {
+
+EngineThread::EngineThread(EngineConfig config) : _config(std::move(config)) {}
+
+int EngineThread::startAndWait()
+{
+    auto port = _port.get_future();
+    start();
+    const int result = port.get();
+    if (result <= 0) wait();
+    return result;
+}
+
+void EngineThread::stop()
+{
+    if (!isRunning()) return;
+    quit();
+    wait();
+}
+
+void EngineThread::run()
+{
+    AdminServer server(_config, scenarioFromEnvironment());
+    const int port = server.listen();
+    _port.set_value(port);
+    if (port <= 0) return;
+    exec();
+    // Let the close frames reach the peers before the sockets go.
+    server.closeAll();
+    QElapsedTimer waited;
+    waited.start();
+    while (server.hasOpenConnections() && waited.elapsed() < 100) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QObject>
+#include <deque>
+#include <functional>
+
+// Non-template half of every state holder, so that observers can use Qt's connections (and
+// are dropped with their context object).
+class BlocBase : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    bool hasPendingEvents() const { return _pending > 0; }
+
+signals:
+    // A state was published; observers read it with state().
+    void published();
+    // The last queued event has been handled.
+    void idle();
+
+protected:
+    int _pending = 0;
+};
+
+// A state holder: add() queues an event and returns at once; events are handled later on the
+// event loop, one at a time, in the order added. A handler may publish; observers hear of a
+// publication unless it repeats the current state after a first one has been announced.
+// States compare with ==, so shared pointers (the lists) compare by identity.
+template <typename State, typename Event>
+class Bloc : public BlocBase {
+public:
+    explicit Bloc(State initial, QObject* parent = nullptr)
+        : BlocBase(parent), _state(std::move(initial))
+    {
+    }
+
+    void add(Event event)
+    {
+        _queue.push_back(std::move(event));
+        ++_pending;
+        // Bound to this object: a holder that is gone drops its queued events.
+        QMetaObject::invokeMethod(this, [this] { handleNext(); }, Qt::QueuedConnection);
+    }
+
+    const State& state() const { return _state; }
+
+    // Calls observer with every announced state while context lives.
+    template <typename F>
+    QMetaObject::Connection listen(QObject* context, F observer)
+    {
+        return connect(this, &BlocBase::published, context,
+                       [this, observer = std::move(observer)] { observer(_state); });
+    }
+
+protected:
+    virtual void onEvent(const Event& event) = 0;
+
+    void publish(State next)
+    {
+        const bool repeat = _hasPublished && next == _state;
+        _state = std::move(next);
+        if (repeat) return;
+        _hasPublished = true;
+        emit published();
+    }
+
+private:
+    void handleNext()
+    {
+        if (_queue.empty()) return;
+        Event event = std::move(_queue.front());
+        _queue.pop_front();
+        onEvent(event);
+        if (--_pending == 0) emit idle();
+    }
+
+    State _state;
+    bool _hasPublished = false;
+    std::deque<Event> _queue;
+};

@@ -1,0 +1,26 @@
+#include "blocs/screen_context.h"
+
+#include "blocs/services_bloc.h"
+#include "blocs/start_bloc.h"
+
+ScreenRoot::ScreenRoot(QObject* parent) : QObject(parent) {}
+ScreenRoot::~ScreenRoot() = default;
+
+BlocStart& ScreenRoot::blocStart()
+{
+    if (!_blocStart) _blocStart = std::make_unique<BlocStart>();
+    return *_blocStart;
+}
+
+BlocServices& ScreenRoot::blocServices()
+{
+    if (!_blocServices) _blocServices = std::make_unique<BlocServices>();
+    return *_blocServices;
+}
+
+BlocStart* ScreenContext::blocStart() const { return _root ? &_root->blocStart() : nullptr; }
+
+BlocServices* ScreenContext::blocServices() const
+{
+    return _root ? &_root->blocServices() : nullptr;
+}

@@ -1,0 +1,81 @@
+#include "platform/process_table.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
+#endif
+
+namespace ProcessTable {
+
+#ifdef Q_OS_WIN
+
+QString imageName() { return QStringLiteral("varnoth.exe"); }
+
+QList<qint64> otherCopies()
+{
+    QProcess tasklist;
+    tasklist.start(QStringLiteral("TASKLIST"),
+                   {QStringLiteral("/FI"), QStringLiteral("IMAGENAME eq varnoth.exe"),
+                    QStringLiteral("/FO"), QStringLiteral("CSV"), QStringLiteral("/NH")});
+    QList<qint64> ids;
+    if (!tasklist.waitForFinished(10000)) return ids;
+    const QStringList lines = QString::fromLocal8Bit(tasklist.readAllStandardOutput()).split('\n');
+    const qint64 self = QCoreApplication::applicationPid();
+    for (const QString& line : lines) {
+        const QStringList fields = line.split(QStringLiteral("\",\""));
+        if (fields.size() < 2 || !fields[0].contains(imageName())) continue;
+        const qint64 pid = fields[1].toLongLong();
+        if (pid != self) ids << pid;
+    }
+    return ids;
+}
+
+void endOtherCopies()
+{
+    // TASKKILL would end this process too; the caller ends itself afterwards instead.
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    QProcess::execute(QStringLiteral("TASKKILL"),
+                      {QStringLiteral("/IM"), imageName(), QStringLiteral("/F"),
+                       QStringLiteral("/FI"), QStringLiteral("PID ne ") + self});
+}
+
+#else
+
+QString imageName() { return QStringLiteral("varnoth"); }
+
+QList<qint64> otherCopies()
+{
+    QList<qint64> ids;
+    const qint64 self = QCoreApplication::applicationPid();
+    const uid_t user = getuid();
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        bool numeric = false;
+        const qint64 pid = entry.toLongLong(&numeric);
+        if (!numeric || pid == self) continue;
+        const QString dir = QStringLiteral("/proc/") + entry;
+        if (QFileInfo(dir).ownerId() != user) continue;
+        QString target = QFile::symLinkTarget(dir + QStringLiteral("/exe"));
+        if (target.endsWith(QLatin1String(" (deleted)"))) target.chop(10);
+        if (QFileInfo(target).fileName() == imageName()) ids << pid;
+    }
+    return ids;
+}
+
+void endOtherCopies()
+{
+    for (qint64 pid : otherCopies()) ::kill(static_cast<pid_t>(pid), SIGKILL);
+}
+
+#endif
+
+}  // namespace ProcessTable

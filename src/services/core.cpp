@@ -1,0 +1,346 @@
+#include "services/core.h"
+
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QSslError>
+#include <QUrl>
+#include <QWebSocket>
+#include <cmath>
+
+#include "blocs/services_bloc.h"
+#include "blocs/start_bloc.h"
+#include "models/service.h"
+#include "platform/engine_library.h"
+#include "services/secure_random.h"
+#include "services/user_preferences.h"
+
+Core* Core::_core = nullptr;
+
+Core& Core::instance()
+{
+    if (!_core) _core = new Core();
+    return *_core;
+}
+
+Core::Core()
+    : userPreferences(UserPreferences::instance()),
+      serviceConfig(ServiceConfig::instance()),
+      logEditor(QStringLiteral("log"))
+{
+}
+
+Core::~Core() = default;
+
+void Core::init()
+{
+    libraryName = QStringLiteral("varnoth-core.dll");
+    auto library = std::make_unique<EngineLibrary>();
+    QString error;
+    if (!library->load(libraryName, &error)) throw CoreError(error.toStdString());
+    _startup = library->startUp();
+    _shutdown = library->shutDown();
+    _library = std::move(library);
+}
+
+QString Core::makeAdminKey()
+{
+    return QString::fromLatin1(SecureRandom::bytes(32).toBase64(QByteArray::Base64UrlEncoding));
+}
+
+QString Core::escapeJson(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        switch (c.unicode()) {
+            case '"': out += QLatin1String("\\\""); break;
+            case '\\': out += QLatin1String("\\\\"); break;
+            case '\b': out += QLatin1String("\\b"); break;
+            case '\f': out += QLatin1String("\\f"); break;
+            case '\n': out += QLatin1String("\\n"); break;
+            case '\r': out += QLatin1String("\\r"); break;
+            case '\t': out += QLatin1String("\\t"); break;
+            default:
+                if (c.unicode() < 0x20) {
+                    out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out;
+}
+
+qint64 Core::bitsPerSecond(double megabits)
+{
+    // Rounded half away from zero; a value that is no number sends 0, which the engine
+    // refuses, instead of an undefined conversion.
+    if (!std::isfinite(megabits)) return 0;
+    const double whole = std::clamp(std::round(megabits), -9.0e12, 9.0e12);
+    return static_cast<qint64>(whole) * 1'000'000;
+}
+
+QString Core::startupText(const QString& adminKey, const QString& hostName,
+                          const QString& pairingCode, double bitrate)
+{
+    return QStringLiteral("{\n  \"adminKey\":\"") + escapeJson(adminKey) +
+           QStringLiteral("\", \n  \"config\":\n  {\n    \"hostName\":\"") + escapeJson(hostName) +
+           QStringLiteral("\", \n    \"pairingCode\":\"") + escapeJson(pairingCode) +
+           QStringLiteral("\", \n    \"maxBitRate\":") + QString::number(bitsPerSecond(bitrate)) +
+           QStringLiteral("\n    }\n  }\n");
+}
+
+QStringList Core::setConfigMessages(double bitrate, const QString& hostName,
+                                    const QStringList& pinNumber)
+{
+    const QString head = QStringLiteral("{\n  \"subject\": \"set.config\",\n  \"body\":\n  {\n    ");
+    const QString tail = QStringLiteral("\n    }\n  }\n");
+    return {
+        head + QStringLiteral("\"hostName\": \"") + escapeJson(hostName) + QLatin1Char('"') + tail,
+        head + QStringLiteral("\"pairingCode\": \"") + escapeJson(pinNumber.join(QString())) +
+            QLatin1Char('"') + tail,
+        head + QStringLiteral("\"maxBitRate\": ") + QString::number(bitsPerSecond(bitrate)) + tail,
+    };
+}
+
+void Core::retire(QPointer<QWebSocket>& socket)
+{
+    if (!socket) return;
+    QWebSocket* old = socket;
+    socket = nullptr;
+    disconnect(old, nullptr, this, nullptr);
+    old->close();
+    old->deleteLater();
+}
+
+void Core::startup(const ScreenContext& context, const std::optional<QString>& pin)
+{
+    // A channel that this start replaces must not stop the engine when it ends.
+    retire(_connecting);
+    retire(webSocket);
+
+    const QString adminKey = makeAdminKey();
+    const QString pairingCode = pin ? *pin : userPreferences.pinNumber.join(QString());
+    const QByteArray buffer =
+        startupText(adminKey, userPreferences.name, pairingCode, userPreferences.bitrate).toUtf8();
+    // The engine copies the text during the call, so the buffer can go afterwards.
+    const int32_t result = _startup(0, buffer.constData());
+    if (result <= 0) {
+        _saveLog(QStringLiteral("[core] Engine did not start: ") + QString::number(result));
+        if (BlocStart* bloc = context.blocStart()) bloc->add(StartToggle{context, false});
+        emit startFailed(result);
+        return;
+    }
+    openChannel(context, result, adminKey);
+}
+
+void Core::openChannel(const ScreenContext& context, int port, const QString& adminKey)
+{
+    auto* socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    _connecting = socket;
+    QUrl url;
+    url.setScheme(QStringLiteral("wss"));
+    url.setHost(QStringLiteral("localhost"));
+    url.setPort(port);
+    url.setPath(QStringLiteral("/ws-api/admin"));
+
+    // The engine's certificate is made anew at each start and cannot be known in advance:
+    // accept a self-signed one, and only on this connection to the port it just gave us.
+    connect(socket, &QWebSocket::sslErrors, this, [socket, url](const QList<QSslError>& errors) {
+        if (socket->requestUrl() != url) return;
+        for (const QSslError& e : errors) {
+            if (e.error() != QSslError::SelfSignedCertificate) return;
+        }
+        socket->ignoreSslErrors(errors);
+    });
+    connect(socket, &QWebSocket::connected, this, [this, socket, context] {
+        disconnect(socket, nullptr, this, nullptr);
+        _connecting = nullptr;
+        webSocket = socket;
+        attachListeners(socket, context);
+        emit channelOpened();
+    });
+    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+            [this, socket, context](QAbstractSocket::SocketError) {
+                const QString reason = socket->errorString();
+                retire(_connecting);
+                _saveLog(QStringLiteral("[core] Websocket Error: ") + reason);
+                if (BlocStart* bloc = context.blocStart()) bloc->add(StartToggle{context, false});
+                emit channelFailed(reason);
+            });
+
+    QNetworkRequest request(url);
+    const QByteArray credentials = QByteArray("admin:") + adminKey.toUtf8();
+    request.setRawHeader("Authorization", "Basic " + credentials.toBase64());
+    socket->open(request);
+}
+
+void Core::attachListeners(QWebSocket* socket, const ScreenContext& context)
+{
+    connect(socket, &QWebSocket::textMessageReceived, this,
+            [this, context](const QString& text) { receive(context, text); });
+    connect(socket, &QWebSocket::disconnected, this, [this, context] {
+        _saveLog(QStringLiteral("[core] Websocket is done."));
+        stopFromChannel(context);
+    });
+    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+            [this, socket, context](QAbstractSocket::SocketError) {
+                _saveLog(QStringLiteral("[core] Websocket Error: ") + socket->errorString());
+                emit channelFailed(socket->errorString());
+                stopFromChannel(context);
+            });
+}
+
+void Core::stopFromChannel(const ScreenContext& context)
+{
+    if (BlocStart* bloc = context.blocStart()) bloc->add(StartToggle{context, false});
+}
+
+void Core::shutdown(const ScreenContext& context)
+{
+    retire(_connecting);
+    if (webSocket) webSocket->close();
+    serviceConfig.removeAll();
+    _inbox.clear();
+    if (BlocServices* bloc = context.blocServices()) bloc->add(RemoveAllService{});
+    _shutdown();
+}
+
+void Core::setConfig(double bitrate, const QString& hostName, const QStringList& pinNumber)
+{
+    for (const QString& message : setConfigMessages(bitrate, hostName, pinNumber)) {
+        addStream(message);
+    }
+    getConfig();
+}
+
+void Core::getConfig() { addStream(getConfigMessage); }
+
+void Core::addStream(const QString& text)
+{
+    if (!webSocket || webSocket->state() != QAbstractSocket::ConnectedState) {
+        _saveLog(QStringLiteral("[core] Error in addStream(): the admin channel is not open"));
+        return;
+    }
+    if (webSocket->sendTextMessage(text) < 0) {
+        _saveLog(QStringLiteral("[core] Error in addStream(): ") + webSocket->errorString());
+    }
+}
+
+void Core::_saveLog(const QString& text)
+{
+    logEditor.createLogFile();
+    logEditor.editLog(text);
+}
+
+EventStatus Core::convertStringToStatus(const QString& text)
+{
+    const QString lower = text.toLower();
+    if (lower.contains(QLatin1String("closed"))) return EventStatus::closed;
+    if (lower.contains(QLatin1String("ready"))) return EventStatus::ready;
+    if (lower.contains(QLatin1String("connecting"))) return EventStatus::connecting;
+    if (lower.contains(QLatin1String("established"))) return EventStatus::established;
+    return EventStatus::closed;
+}
+
+void Core::receive(const ScreenContext& context, const QString& text)
+{
+    if (!context.isPresent()) return;  // the windowless mode has nobody to tell
+    auto status = statusFromJson(text);
+    if (!status) return;
+    _inbox.push_back({context, std::move(*status)});
+    _pumpInbox();
+}
+
+void Core::_pumpInbox()
+{
+    while (!_inbox.empty()) {
+        BlocServices* bloc = _inbox.front().context.blocServices();
+        if (bloc && bloc->hasPendingEvents()) {
+            connect(bloc, &BlocBase::idle, this, &Core::_pumpInbox, Qt::UniqueConnection);
+            return;
+        }
+        const Inbound next = std::move(_inbox.front());
+        _inbox.pop_front();
+        _parseStatus(next.context, next.status);
+    }
+}
+
+QString Core::clientDisplayText(const QString& userAgent)
+{
+    // "." of the usual regular expression: anything but a line terminator.
+    static const QRegularExpression shape(QStringLiteral(
+        "([^\\n\\r\\x{2028}\\x{2029}]+)/([^\\n\\r\\x{2028}\\x{2029}]+)\\(([^\\n\\r\\x{2028}\\x{2029}]+);"
+        "([^\\n\\r\\x{2028}\\x{2029}]+)\\)"));
+    const QRegularExpressionMatch match = shape.match(userAgent);
+    return match.hasMatch() ? match.captured(3) : userAgent;
+}
+
+qsizetype Core::_getServiceIndex(const ScreenContext&, const std::optional<QString>& serviceName) const
+{
+    if (!serviceName) return -1;
+    const ServiceList& services = *serviceConfig.services;
+    for (qsizetype i = services.size() - 1; i >= 0; --i) {
+        if (services[i]->name == *serviceName) return i;
+    }
+    return -1;
+}
+
+void Core::_restoreState(const ScreenContext& context)
+{
+    if (BlocServices* bloc = context.blocServices()) {
+        bloc->add(ResetService{});
+        bloc->add(RestoreService{});
+    }
+}
+
+void Core::_parseStatus(const ScreenContext& context, const Status& status)
+{
+    const Body& body = status.body;
+    BlocServices* bloc = context.blocServices();
+    const auto post = [bloc](ServicesEvent event) {
+        if (bloc) bloc->add(std::move(event));
+    };
+    if (status.subject == QLatin1String("event.occurred")) {
+        if (body.src == QLatin1String("client")) {
+            if (!body.event || !body.event->content) return;
+            const auto& userAgent = body.event->content->userAgent;
+            if (!userAgent) return;
+            const qsizetype p = _getServiceIndex(context, body.service);
+            post(SetService{p, clientDisplayText(*userAgent), std::nullopt});
+            _restoreState(context);
+        }
+        if (!body.event) return;
+        if (body.event->name == QLatin1String("connected")) {
+            if (body.src == QLatin1String("service")) {
+                _saveLog(QStringLiteral("service is connected."));
+                if (!body.service) return;
+                post(AddService{*body.service, QStringLiteral("-"), QStringLiteral("closed")});
+                _restoreState(context);
+            }
+        } else if (body.event->name == QLatin1String("state.changed")) {
+            if (!body.event->content || !body.event->content->state) return;
+            const EventStatus s = convertStringToStatus(*body.event->content->state);
+            const qsizetype p = _getServiceIndex(context, body.service);
+            if (s == EventStatus::closed) {
+                post(RemoveService{p});
+                _restoreState(context);
+            } else if (s == EventStatus::ready) {
+                post(SetService{p, QStringLiteral("-"), EventStatus::ready});
+            } else {
+                post(SetService{p, std::nullopt, s});
+                _restoreState(context);
+            }
+        }
+    } else if (status.subject == QLatin1String("re:get.config")) {
+        _saveLog(QStringLiteral("[core] Get config: ") + body.toLogText());
+    } else if (status.subject == QLatin1String("err:set.config")) {
+        QStringList errors;
+        if (body.details && body.details->errors) {
+            for (const QJsonValue& item : *body.details->errors) errors << jsonValueText(item);
+        }
+        if (errors.isEmpty() && body.message) errors << *body.message;
+        _saveLog(QStringLiteral("[core] Set config error: ") + errors.join(QLatin1String("; ")));
+        emit configRejected(errors);
+    }
+}

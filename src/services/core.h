@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "blocs/screen_context.h"
+#include "json/status.h"
+#include "models/event_status.h"
+#include "services/log_editor.h"
+
+class EngineLibrary;
+class QWebSocket;
+class ServiceConfig;
+class UserPreferences;
+
+class CoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Drives the engine library: starts it with the user's settings, keeps the admin channel
+// to it, sends configuration and dispatches what the engine reports.
+class Core : public QObject {
+    Q_OBJECT
+public:
+    static Core& instance();
+    ~Core() override;
+
+    const QString getConfigMessage = QStringLiteral("{\"subject\":\"get.config\", \"body\":{}}");
+    // The open admin channel; it stays (closed) after a stop until the next start.
+    QPointer<QWebSocket> webSocket;
+    QString libraryName;
+    UserPreferences& userPreferences;
+    ServiceConfig& serviceConfig;
+    LogEditor logEditor;
+
+    // Loads the engine library and binds its exports; throws CoreError when it cannot.
+    void init();
+    bool isInitialised() const { return _startup != nullptr; }
+    // Starts the engine and begins opening the admin channel. Failures are logged and, with
+    // a screen context, turn the start state off; startFailed/channelFailed tell other callers.
+    void startup(const ScreenContext& context, const std::optional<QString>& pin = std::nullopt);
+    void shutdown(const ScreenContext& context = {});
+    void setConfig(double bitrate, const QString& hostName, const QStringList& pinNumber);
+    void getConfig();
+    void addStream(const QString& text);
+    void _saveLog(const QString& text);
+
+    static EventStatus convertStringToStatus(const QString& text);
+
+    void _parseStatus(const ScreenContext& context, const Status& status);
+    void _restoreState(const ScreenContext& context);
+    qsizetype _getServiceIndex(const ScreenContext& context,
+                               const std::optional<QString>& serviceName) const;
+
+    // The texts the engine receives, kept apart so that they can be checked byte for byte.
+    static QString escapeJson(const QString& text);
+    static qint64 bitsPerSecond(double megabits);
+    static QString startupText(const QString& adminKey, const QString& hostName,
+                               const QString& pairingCode, double bitrate);
+    static QStringList setConfigMessages(double bitrate, const QString& hostName,
+                                         const QStringList& pinNumber);
+    static QString clientDisplayText(const QString& userAgent);
+    static QString makeAdminKey();
+
+signals:
+    void startFailed(int result);
+    void channelOpened();
+    void channelFailed(const QString& reason);
+    void configRejected(const QStringList& errors);
+
+private:
+    Core();
+    void openChannel(const ScreenContext& context, int port, const QString& adminKey);
+    void attachListeners(QWebSocket* socket, const ScreenContext& context);
+    void retire(QPointer<QWebSocket>& socket);
+    void stopFromChannel(const ScreenContext& context);
+    void receive(const ScreenContext& context, const QString& text);
+    void _pumpInbox();
+
+    static Core* _core;
+    std::unique_ptr<EngineLibrary> _library;
+    int32_t (*_startup)(uint16_t, const char*) = nullptr;
+    void (*_shutdown)() = nullptr;
+    QPointer<QWebSocket> _connecting;
+
+    struct Inbound {
+        ScreenContext context;
+        Status status;
+    };
+    // Messages wait here until the client list has handled the events of the one before,
+    // so that positions looked up at dispatch are still right when they are used.
+    std::deque<Inbound> _inbox;
+};

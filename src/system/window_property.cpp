@@ -1,0 +1,84 @@
+#include "system/window_property.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <cstdio>
+#include <stdexcept>
+
+#include "platform/process_table.h"
+#include "platform/termination.h"
+#include "services/core.h"
+#include "services/user_preferences.h"
+#include "system/auto_update.h"
+
+namespace {
+void fail(const QString& message, int code = 1)
+{
+    std::fprintf(stderr, "varnoth: %s\n", qPrintable(message));
+    std::fflush(stderr);
+    QCoreApplication::exit(code);
+}
+}  // namespace
+
+void applyApplicationIdentity()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Varnoth"));
+    QCoreApplication::setApplicationName(QStringLiteral("Varnoth Desktop"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VARNOTH_VERSION));
+}
+
+PopupArguments parsePopupArguments(const QStringList& arguments)
+{
+    if (arguments.size() < 3) {
+        throw std::invalid_argument("multi_window needs a window id and an argument map");
+    }
+    bool ok = false;
+    PopupArguments result;
+    result.windowId = arguments[1].toInt(&ok);
+    if (!ok) throw std::invalid_argument("the window id is not an integer");
+    if (arguments[2].isEmpty()) return result;
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(arguments[2].toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+        throw std::invalid_argument("the argument map is not a JSON object");
+    }
+    result.args = doc.object();
+    return result;
+}
+
+WindowsProperty::WindowsProperty()
+    : _userPref(UserPreferences::instance()), _core(Core::instance()), _update(AutoUpdate::instance())
+{
+}
+
+void WindowsProperty::parseArguments(const QStringList& arguments)
+{
+    try {
+        _userPref.init();
+        _core.init();
+    } catch (const std::exception& e) {
+        fail(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (arguments.contains(QStringLiteral("-s"))) {
+        QObject::connect(&_core, &Core::startFailed, qApp, [](int result) {
+            fail(QStringLiteral("the engine did not start (code %1)").arg(result), 2);
+        });
+        onTerminationRequest(qApp, [this] {
+            _core.shutdown();
+            QCoreApplication::exit(0);
+        });
+        // The PIN is always the second argument; without one, the configured fallback, and
+        // without that, the stored digits.
+        const std::optional<QString> pin =
+            arguments.size() >= 2 ? std::optional<QString>(arguments[1]) : _userPref.fallbackPin();
+        _core.startup(ScreenContext(), pin);
+        return;
+    }
+    if (arguments.contains(QStringLiteral("-c"))) {
+        ProcessTable::endOtherCopies();
+        QCoreApplication::exit(0);
+        return;
+    }
+    QCoreApplication::exit(0);
+}
