@@ -64,6 +64,10 @@ void WindowsProperty::parseArguments(const QStringList& arguments)
         QObject::connect(&_core, &Core::startFailed, qApp, [](int result) {
             fail(QStringLiteral("the engine did not start (code %1)").arg(result), 2);
         });
+        QObject::connect(&_core, &Core::channelOpened, qApp, [] {
+            std::printf("varnoth: the engine is running\n");
+            std::fflush(stdout);
+        }, Qt::SingleShotConnection);
         onTerminationRequest(qApp, [this] {
             _core.shutdown();
             QCoreApplication::exit(0);

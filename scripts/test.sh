@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: scripts/test.sh [--sanitize]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+if [ "${1:-}" = "--sanitize" ]; then
+    dir="$root/build-sanitize"
+    "$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Debug -DVARNOTH_SANITIZE=ON -DVARNOTH_BUILD_BENCH=OFF
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1"
+    export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+else
+    dir="$root/build"
+    "$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cd "$dir"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "system/window_property.h"
+
+namespace testing {
+
+// Gives the test process a home of its own, so that the preferences store and the log never
+// touch the real user's, and records what the stand-in engine is given.
+inline QTemporaryDir& isolatedHome()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+inline void isolateUserDirectories()
+{
+    const QByteArray home = isolatedHome().path().toLocal8Bit();
+    qputenv("HOME", home);
+    qputenv("XDG_CONFIG_HOME", home + "/.config");
+    qputenv("XDG_DATA_HOME", home + "/.local/share");
+    qputenv("XDG_RUNTIME_DIR", home + "/run");
+    QDir().mkpath(QString::fromLocal8Bit(home + "/run"));
+    qputenv("VARNOTH_ENGINE_RECORD", home + "/engine-record.jsonl");
+    if (!qEnvironmentVariableIsSet("VARNOTH_ENGINE_SCENARIO")) qputenv("VARNOTH_ENGINE_SCENARIO", "none");
+}
+
+// Reads a nested value by a dotted path ("body.details.errors").
+inline QJsonValue field(const QJsonValue& value, const QString& path)
+{
+    QJsonValue v = value;
+    for (const QString& key : path.split(QLatin1Char('.'))) v = v.toObject().value(key);
+    return v;
+}
+
+inline QString recordPath() { return QString::fromLocal8Bit(qgetenv("VARNOTH_ENGINE_RECORD")); }
+
+inline QList<QJsonObject> engineRecord()
+{
+    QList<QJsonObject> entries;
+    QFile file(recordPath());
+    if (!file.open(QIODevice::ReadOnly)) return entries;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (!line.isEmpty()) entries << QJsonDocument::fromJson(line).object();
+    }
+    return entries;
+}
+
+inline QList<QJsonObject> engineRecord(const QString& event)
+{
+    QList<QJsonObject> matching;
+    for (const QJsonObject& o : engineRecord()) {
+        if (o.value(QLatin1String("event")).toString() == event) matching << o;
+    }
+    return matching;
+}
+
+inline void clearEngineRecord() { QFile::remove(recordPath()); }
+
+inline QString logPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/log/log.txt");
+}
+
+inline QString logText()
+{
+    QFile file(logPath());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+inline void clearLog() { QFile::remove(logPath()); }
+
+inline void clearPreferences()
+{
+    QDir(isolatedHome().path() + QStringLiteral("/.config")).removeRecursively();
+}
+
+}  // namespace testing
+
+// A test main that isolates the user's folders before the application object exists.
+#define VARNOTH_TEST_MAIN(TestObject, AppType)          \
+    int main(int argc, char** argv)                     \
+    {                                                   \
+        testing::isolateUserDirectories();              \
+        applyApplicationIdentity();                     \
+        AppType app(argc, argv);                        \
+        TestObject test;                                \
+        QTEST_SET_MAIN_SOURCE_PATH                      \
+        return QTest::qExec(&test, argc, argv);         \
+    }

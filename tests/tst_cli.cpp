@@ -1,0 +1,178 @@
+// The built program, run as a whole process with an isolated home.
+#include <QProcess>
+#include <QSettings>
+
+#include "services/user_preferences.h"
+#include "test_support.h"
+
+namespace {
+
+QString program() { return qEnvironmentVariable("VARNOTH_BIN_DIR") + QStringLiteral("/varnoth"); }
+
+struct Run {
+    int exitCode = -100;
+    QString errors;
+};
+
+Run runToEnd(const QStringList& arguments, const QString& path = program())
+{
+    QProcess process;
+    process.start(path, arguments);
+    Run run;
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -99;
+    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+}  // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QProcess> startEngineMode(const QStringList& arguments)
+    {
+        auto process = std::make_unique<QProcess>();
+        process->start(program(), arguments);
+        [&] { QVERIFY(process->waitForStarted(5000)); }();
+        return process;
+    }
+
+    void waitForAdminConnection()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!testing::engineRecord(QStringLiteral("admin.connected")).isEmpty(), 10000);
+    }
+
+    void endGently(QProcess& process)
+    {
+        process.terminate();
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+    }
+
+    QString startedPin() { return testing::engineRecord(QStringLiteral("startup")).value(0)["pairingCode"].toString(); }
+
+private slots:
+    void init()
+    {
+        testing::clearEngineRecord();
+        testing::clearPreferences();
+        qunsetenv("VARNOTH_ENGINE_START_RESULT");
+    }
+
+    void otherCommandLineLoadsAndExitsWithZero()
+    {
+        const Run run = runToEnd({QStringLiteral("/help")});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(testing::engineRecord().isEmpty());
+        QVERIFY(QSettings().contains(UserPreferences::kHostNameKey));  // preferences were created
+    }
+
+    void startWithPinArgument_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("pin");
+        QTest::newRow("-s and a PIN") << QStringList{"-s", "654321"} << "654321";
+        QTest::newRow("PIN passed unchecked") << QStringList{"-s", "12ab"} << "12ab";
+        QTest::newRow("-c -s is the -s mode") << QStringList{"-c", "-s"} << "-s";
+        QTest::newRow("PIN first, -s second") << QStringList{"777777", "-s"} << "-s";
+        QTest::newRow("-s multi_window") << QStringList{"-s", "multi_window"} << "multi_window";
+    }
+    void startWithPinArgument()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, pin);
+        auto process = startEngineMode(arguments);
+        waitForAdminConnection();
+        QCOMPARE(startedPin(), pin);
+        endGently(*process);
+        QCOMPARE(testing::engineRecord(QStringLiteral("shutdown")).size(), 1);
+    }
+
+    void startWithoutPinUsesFallbackThenStoredDigits()
+    {
+        // Without a configured fallback the stored digits are used.
+        auto process = startEngineMode({QStringLiteral("-s")});
+        waitForAdminConnection();
+        QSettings settings;
+        QCOMPARE(startedPin(), settings.value(UserPreferences::kPinNumberKey).toStringList().join(QString()));
+        endGently(*process);
+
+        testing::clearEngineRecord();
+        settings.setValue(UserPreferences::kFallbackPinKey, QStringLiteral("246810"));
+        settings.sync();
+        process = startEngineMode({QStringLiteral("-s")});
+        waitForAdminConnection();
+        QCOMPARE(startedPin(), QStringLiteral("246810"));
+        endGently(*process);
+    }
+
+    void engineThatDoesNotStartEndsTheProcess()
+    {
+        qputenv("VARNOTH_ENGINE_START_RESULT", "-1");
+        const Run run = runToEnd({QStringLiteral("-s"), QStringLiteral("123456")});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.errors.contains(QLatin1String("the engine did not start (code -1)")), qPrintable(run.errors));
+    }
+
+    void endAllCopies()
+    {
+        auto running = startEngineMode({QStringLiteral("-s"), QStringLiteral("111111")});
+        waitForAdminConnection();
+        const Run run = runToEnd({QStringLiteral("-c")});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(running->waitForFinished(10000));
+        QCOMPARE(running->exitStatus(), QProcess::CrashExit);  // forcibly ended, like TASKKILL /F
+    }
+
+    void missingEngineLibraryIsAClearError()
+    {
+        QTemporaryDir dir;
+        const QString lonely = dir.filePath(QStringLiteral("varnoth"));
+        QVERIFY(QFile::copy(program(), lonely));
+        const Run run = runToEnd({QStringLiteral("/help")}, lonely);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.contains(QLatin1String("cannot load the engine library libvarnoth-core.so")),
+                 qPrintable(run.errors));
+    }
+
+    void wrongStoredTypeIsAClearError()
+    {
+        QSettings settings;
+        settings.setValue(UserPreferences::kBitrateKey, QStringLiteral("fast"));
+        settings.sync();
+        const Run run = runToEnd({QStringLiteral("/help")});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.contains(QLatin1String("config.bitrate")), qPrintable(run.errors));
+    }
+
+    void popupArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("id 2 runs no screen") << QStringList{"multi_window", "2", "{}"} << 0 << QString();
+        QTest::newRow("id not a number") << QStringList{"multi_window", "-s"} << 1 << "window id";
+        QTest::newRow("map missing") << QStringList{"multi_window", "1"} << 1 << "window id and an argument map";
+        QTest::newRow("map not an object") << QStringList{"multi_window", "1", "[true]"} << 1 << "not a JSON object";
+        QTest::newRow("map not JSON") << QStringList{"multi_window", "1", "{"} << 1 << "not a JSON object";
+    }
+    void popupArguments()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        const Run run = runToEnd(arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
+    }
+};
+
+VARNOTH_TEST_MAIN(TestCli, QCoreApplication)
+#include "tst_cli.moc"

@@ -1,0 +1,165 @@
+// The stored settings and the log file, on real files in an isolated home.
+#include <QSettings>
+
+#include "services/clock.h"
+#include "services/log_editor.h"
+#include "services/secure_random.h"
+#include "services/user_preferences.h"
+#include "test_support.h"
+
+class TestStorage : public QObject {
+    Q_OBJECT
+
+private:
+    UserPreferences& prefs = UserPreferences::instance();
+
+    void store(const QString& key, const QVariant& value)
+    {
+        QSettings settings;
+        settings.setValue(key, value);
+        settings.sync();
+    }
+
+private slots:
+    void init()
+    {
+        testing::clearPreferences();
+        testing::clearLog();
+        UserPreferences::hostName = [] { return QStringLiteral("studio-pc"); };
+        SecureRandom::setForTesting({});
+        Clock::setForTesting({});
+    }
+
+    void emptyStoreMakesAndStoresDefaults()
+    {
+        prefs.init();
+        QVERIFY(prefs.firstInstalled);
+        QCOMPARE(prefs.name, QStringLiteral("studio-pc"));
+        QVERIFY(UserPreferences::isValidPin(prefs.pinNumber));
+        QCOMPARE(prefs.bitrate, 100.0);
+        QSettings stored;
+        QCOMPARE(stored.value(UserPreferences::kHostNameKey).toString(), QStringLiteral("studio-pc"));
+        QCOMPARE(stored.value(UserPreferences::kPinNumberKey).toStringList(), prefs.pinNumber);
+        QCOMPARE(stored.value(UserPreferences::kBitrateKey).toDouble(), 100.0);
+        QVERIFY(!stored.contains(UserPreferences::kFallbackPinKey));
+    }
+
+    void storedValuesSurviveAndPinIsRegeneratedWhenMissing()
+    {
+        store(UserPreferences::kHostNameKey, QStringLiteral("Living room"));
+        store(UserPreferences::kBitrateKey, 99.5);
+        prefs.init();
+        QVERIFY(!prefs.firstInstalled);
+        QCOMPARE(prefs.name, QStringLiteral("Living room"));
+        QCOMPARE(prefs.bitrate, 99.5);
+        QVERIFY(UserPreferences::isValidPin(prefs.pinNumber));
+        QCOMPARE(QSettings().value(UserPreferences::kPinNumberKey).toStringList(), prefs.pinNumber);
+
+        const QStringList pin = prefs.pinNumber;
+        prefs.init();  // a later start reads the same values back
+        QCOMPARE(prefs.pinNumber, pin);
+        QCOMPARE(prefs.name, QStringLiteral("Living room"));
+    }
+
+    void emptyHostNameGivesVarnothAndADigitBelowThree()
+    {
+        UserPreferences::hostName = [] { return QString(); };
+        QSet<QString> seen;
+        for (int i = 0; i < 60; ++i) {
+            testing::clearPreferences();
+            prefs.init();
+            seen << prefs.name;
+        }
+        QCOMPARE(seen, (QSet<QString>{"Varnoth-0", "Varnoth-1", "Varnoth-2"}));
+    }
+
+    void malformedPinIsReplaced_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("five digits") << QVariant(QStringList{"1", "2", "3", "4", "5"});
+        QTest::newRow("letter") << QVariant(QStringList{"1", "2", "3", "4", "5", "x"});
+        QTest::newRow("two characters") << QVariant(QStringList{"1", "2", "3", "4", "5", "66"});
+        QTest::newRow("one text") << QVariant(QStringLiteral("123456"));
+    }
+    void malformedPinIsReplaced()
+    {
+        QFETCH(QVariant, stored);
+        store(UserPreferences::kPinNumberKey, stored);
+        prefs.init();
+        QVERIFY(UserPreferences::isValidPin(prefs.pinNumber));
+        QCOMPARE(QSettings().value(UserPreferences::kPinNumberKey).toStringList(), prefs.pinNumber);
+    }
+
+    void wrongTypesEndInitWithAClearError_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("text bit rate") << UserPreferences::kBitrateKey << QVariant(QStringLiteral("fast"));
+        QTest::newRow("list host name") << UserPreferences::kHostNameKey << QVariant(QStringList{"a", "b"});
+    }
+    void wrongTypesEndInitWithAClearError()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        store(key, value);
+        try {
+            prefs.init();
+            QFAIL("init accepted a value of the wrong type");
+        } catch (const PreferencesError& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(key), e.what());
+        }
+    }
+
+    void logLineFormat()
+    {
+        Clock::setForTesting([] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5, 3)); });
+        LogEditor log;
+        log.createLogFile();
+        log.editLog(QStringLiteral("service is connected."));
+        log.editLog(QStringLiteral("[start_bloc] varnoth-desktop is started\n"));
+        log.editLog(QStringLiteral("[core] Websocket is done."));
+        // The packaged template is empty, so the file begins with an empty line.
+        QCOMPARE(testing::logText(),
+                 QStringLiteral("\n[2024/3/7][9:5:3]service is connected."
+                                "\n[2024/3/7][9:5:3][start_bloc] varnoth-desktop is started\n"
+                                "\n[2024/3/7][9:5:3][core] Websocket is done."));
+        QCOMPARE(LogEditor::formatEntry(QDateTime(QDate(2031, 12, 25), QTime(23, 59, 0)), "x"),
+                 QStringLiteral("\n[2031/12/25][23:59:0]x"));
+    }
+
+    void removedLogDirectoryIsMadeAgainBeforeTheNextEntry()
+    {
+        LogEditor log;
+        log.createLogFile();
+        log.editLog(QStringLiteral("first"));
+        QVERIFY(QDir(QFileInfo(testing::logPath()).path()).removeRecursively());
+        log.createLogFile();
+        log.editLog(QStringLiteral("second"));
+        const QString text = testing::logText();
+        QVERIFY(!text.contains(QLatin1String("first")));
+        QVERIFY(text.endsWith(QLatin1String("second")));
+    }
+
+    void entryWithoutLogFileIsDropped()
+    {
+        LogEditor log;  // no createLogFile: nothing to write to
+        log.editLog(QStringLiteral("lost"));
+        QVERIFY(!QFile::exists(testing::logPath()));
+    }
+
+    void existingLogKeepsItsText()
+    {
+        QDir().mkpath(QFileInfo(testing::logPath()).path());
+        QFile file(testing::logPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("earlier");
+        file.close();
+        LogEditor log;
+        log.createLogFile();
+        log.editLog(QStringLiteral("later"));
+        QVERIFY(testing::logText().startsWith(QLatin1String("earlier\n[")));
+    }
+};
+
+VARNOTH_TEST_MAIN(TestStorage, QCoreApplication)
+#include "tst_storage.moc"
