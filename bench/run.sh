@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds in release mode and prints one table of every figure: bench/run.sh
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+dir="$root/build-release"
+"$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Release -DVARNOTH_BUILD_TESTS=OFF >/dev/null
+export QT_QPA_PLATFORM=offscreen
+echo "| figure                                           | median              | spread (min – max)      | goal                         |"
+echo "|--------------------------------------------------|---------------------|-------------------------|------------------------------|"
+for b in "$dir"/bin/bench_*; do
+    "$b"
+done
