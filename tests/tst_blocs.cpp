@@ -1,0 +1,320 @@
+// The state holders: the template's rules, the client list and the start state.
+#include <QSignalSpy>
+#include <QWebSocket>
+
+#include "blocs/screen_context.h"
+#include "blocs/services_bloc.h"
+#include "blocs/start_bloc.h"
+#include "models/service.h"
+#include "services/core.h"
+#include "services/user_preferences.h"
+#include "test_support.h"
+
+namespace {
+
+// The smallest state holder: each event is the state to publish.
+template <typename State>
+class EchoBloc : public Bloc<State, State> {
+public:
+    using Bloc<State, State>::Bloc;
+    QList<State> handled;
+
+protected:
+    void onEvent(const State& event) override
+    {
+        handled << event;
+        this->publish(event);
+    }
+};
+
+QStringList names(const ServiceListRef& list)
+{
+    QStringList result;
+    for (const ServicePtr& s : *list) result << s->name;
+    return result;
+}
+
+QString describe(const ServiceListRef& list)
+{
+    QStringList result;
+    for (const ServicePtr& s : *list) {
+        result << QStringLiteral("%1|%2|%3").arg(s->name, s->client).arg(int(s->status));
+    }
+    return result.join(QLatin1Char(','));
+}
+
+// Collects every announced list of a BlocServices.
+struct Publications {
+    explicit Publications(BlocServices& bloc)
+    {
+        bloc.listen(&context, [this](const ServiceListRef& list) {
+            lists << list;
+            seen << names(list).join(QLatin1Char(' '));
+        });
+    }
+    QObject context;
+    QList<ServiceListRef> lists;
+    QStringList seen;  // names as they were when announced
+};
+
+}  // namespace
+
+class TestBlocs : public QObject {
+    Q_OBJECT
+
+private:
+    ServiceConfig& config = ServiceConfig::instance();
+
+    // The example model: A closed, B established, C connecting, D ready, a established.
+    void fillExampleModel()
+    {
+        config.removeAll();
+        const std::pair<const char*, EventStatus> entries[] = {
+            {"A", EventStatus::closed}, {"B", EventStatus::established},
+            {"C", EventStatus::connecting}, {"D", EventStatus::ready},
+            {"a", EventStatus::established}};
+        for (const auto& [name, status] : entries) {
+            config.services->append(std::make_shared<Service>(Service{name, "-", status}));
+        }
+    }
+
+    void settle() { QTest::qWait(0); QCoreApplication::processEvents(); }
+
+private slots:
+    void initTestCase()
+    {
+        UserPreferences::instance().init();
+        Core::instance().init();
+    }
+
+    void init()
+    {
+        testing::clearEngineRecord();
+        testing::clearLog();
+        qunsetenv("VARNOTH_ENGINE_START_RESULT");
+        qunsetenv("VARNOTH_ENGINE_REFUSE_AUTH");
+        config.removeAll();
+    }
+
+    void cleanup() { Core::instance().shutdown(); }
+
+    void publicationRule_data()
+    {
+        QTest::addColumn<int>("initial");
+        QTest::addColumn<QList<int>>("events");
+        QTest::addColumn<QList<int>>("announced");
+        QTest::newRow("first publication of the initial value") << 1 << QList<int>{1} << QList<int>{1};
+        QTest::newRow("repeat after a publication") << 1 << QList<int>{1, 1} << QList<int>{1};
+        QTest::newRow("change") << 1 << QList<int>{2, 3} << QList<int>{2, 3};
+        QTest::newRow("back and forth") << 0 << QList<int>{1, 1, 0, 0, 1} << QList<int>{1, 0, 1};
+    }
+    void publicationRule()
+    {
+        QFETCH(int, initial);
+        QFETCH(QList<int>, events);
+        QFETCH(QList<int>, announced);
+        EchoBloc<int> bloc(initial);
+        QList<int> heard;
+        bloc.listen(this, [&](int s) { heard << s; });
+        for (int e : events) bloc.add(e);
+        QVERIFY(bloc.handled.isEmpty());  // nothing runs before the poster returns
+        QTRY_COMPARE(bloc.handled, events);
+        QCOMPARE(heard, announced);
+        QCOMPARE(bloc.state(), events.last());
+    }
+
+    void listsCompareByIdentity()
+    {
+        auto first = std::make_shared<ServiceList>();
+        EchoBloc<ServiceListRef> bloc(first);
+        int heard = 0;
+        bloc.listen(this, [&](const ServiceListRef&) { ++heard; });
+        bloc.add(first);                              // first publication: announced
+        bloc.add(first);                              // same object: not announced
+        bloc.add(std::make_shared<ServiceList>());    // equal but new: announced
+        QTRY_COMPARE(bloc.handled.size(), 3);
+        QCOMPARE(heard, 2);
+    }
+
+    void handlerMayAddAndQueueStaysInOrder()
+    {
+        EchoBloc<int> bloc(0);
+        bool nested = false;
+        bloc.listen(this, [&](int s) {
+            if (s == 1 && !nested) {
+                nested = true;
+                bloc.add(3);  // queued behind the 2 that was added before
+            }
+        });
+        bloc.add(1);
+        bloc.add(2);
+        QTRY_COMPARE(bloc.handled, (QList<int>{1, 2, 3}));
+    }
+
+    void goneHolderDropsItsQueue()
+    {
+        auto* bloc = new EchoBloc<int>(0);
+        bloc->add(1);
+        delete bloc;
+        settle();  // the queued event must not reach freed memory
+    }
+
+    void contextOfAGoneWindowDoesNothing()
+    {
+        auto* root = new ScreenRoot;
+        const ScreenContext context(root);
+        QVERIFY(context.isPresent());
+        QVERIFY(context.blocServices());
+        delete root;
+        QVERIFY(!context.isPresent());
+        QVERIFY(!context.blocStart());
+        QVERIFY(!context.blocServices());
+        // A late message or request through it is harmless.
+        Core::instance()._restoreState(context);
+        Core::instance()._parseStatus(context, *statusFromJson(QByteArrayLiteral(
+            R"({"subject":"event.occurred","body":{"src":"service","service":"G","event":{"name":"connected"}}})")));
+        settle();
+    }
+
+    void displayOrder()
+    {
+        fillExampleModel();
+        QCOMPARE(names(config.sort()), (QStringList{"B", "a", "C", "A", "D"}));
+        QCOMPARE(names(config.services), (QStringList{"A", "B", "C", "D", "a"}));
+        // Names compare by UTF-16 code units: capitals, then small letters, then beyond ASCII.
+        config.removeAll();
+        for (const char* n : {"é", "b", "Z", "a"}) {
+            config.services->append(std::make_shared<Service>(Service{QString::fromUtf8(n), "-", EventStatus::ready}));
+        }
+        QCOMPARE(names(config.sort()), (QStringList{"Z", "a", "b", "é"}));
+    }
+
+    void clientListEvents_data()
+    {
+        QTest::addColumn<QList<ServicesEvent>>("events");
+        QTest::addColumn<QStringList>("published");  // each announced list, names in order
+        QTest::addColumn<QStringList>("model");
+        using E = QList<ServicesEvent>;
+        QTest::newRow("status change moves B") << E{SetService{1, std::nullopt, EventStatus::connecting}}
+                                               << QStringList{"a B C A D"} << QStringList{"A", "B", "C", "D", "a"};
+        QTest::newRow("remove publishes the model itself") << E{RemoveService{0}}
+                                                           << QStringList{"B C D a"} << QStringList{"B", "C", "D", "a"};
+        QTest::newRow("two removes: second not announced") << E{RemoveService{0}, RemoveService{0}}
+                                                           << QStringList{"B C D a"} << QStringList{"C", "D", "a"};
+        QTest::newRow("index -1 changes nothing") << E{SetService{-1, "x", EventStatus::ready}, RemoveService{-1}}
+                                                  << QStringList{} << QStringList{"A", "B", "C", "D", "a"};
+        QTest::newRow("index past the end") << E{SetService{5, "x", std::nullopt}, RemoveService{5}}
+                                            << QStringList{} << QStringList{"A", "B", "C", "D", "a"};
+        QTest::newRow("reset then restore") << E{ResetService{}, RestoreService{}}
+                                            << QStringList{"", "B a C A D"} << QStringList{"A", "B", "C", "D", "a"};
+        QTest::newRow("set with nothing still publishes") << E{SetService{0, std::nullopt, std::nullopt}}
+                                                          << QStringList{"B a C A D"} << QStringList{"A", "B", "C", "D", "a"};
+        QTest::newRow("remove all") << E{RemoveAllService{}, RemoveAllService{}}
+                                    << QStringList{"", ""} << QStringList{};
+        QTest::newRow("add the same name twice") << E{AddService{"B", "x", "established"}, AddService{"B", "", ""}}
+                                                 << QStringList{"B a C A B D", "B a C A B B D"}
+                                                 << QStringList{"A", "B", "C", "D", "a", "B", "B"};
+    }
+    void clientListEvents()
+    {
+        QFETCH(QList<ServicesEvent>, events);
+        QFETCH(QStringList, published);
+        QFETCH(QStringList, model);
+        fillExampleModel();
+        BlocServices bloc;
+        Publications heard(bloc);
+        for (const ServicesEvent& e : events) bloc.add(e);
+        settle();
+        QCOMPARE(heard.seen, published);
+        QCOMPARE(names(config.services), model);
+    }
+
+    void addedEntryIsClosedWithDashAndSharedWithPublishedLists()
+    {
+        BlocServices bloc;
+        Publications heard(bloc);
+        bloc.add(AddService{"Game", "ignored", "established"});
+        bloc.add(SetService{0, "Pixel", EventStatus::connecting});
+        settle();
+        QCOMPARE(heard.lists.size(), 2);
+        // The first published list holds the same entry, changed in place.
+        QCOMPARE(describe(heard.lists[0]), QStringLiteral("Game|Pixel|2"));
+        QCOMPARE(heard.lists[0]->first().get(), config.services->first().get());
+    }
+
+    void startState()
+    {
+        ScreenRoot root;
+        const ScreenContext context(&root);
+        BlocStart& bloc = root.blocStart();
+        QList<bool> heard;
+        bloc.listen(this, [&](bool s) { heard << s; });
+
+        // The window's first request publishes true although the state already was true.
+        bloc.add(StartToggle{context, true});
+        settle();
+        QCOMPARE(heard, QList<bool>{true});
+        QVERIFY(testing::engineRecord(QStringLiteral("startup")).isEmpty());  // waits 300 ms
+        QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord(QStringLiteral("startup")).size(), 1, 2000);
+        QVERIFY(testing::logText().endsWith(QLatin1String("[start_bloc] varnoth-desktop is started\n")));
+        QTRY_VERIFY(Core::instance().webSocket);
+
+        // Stop now; the closed channel's end asks for a stop again: not announced, but the
+        // engine is told again and the log says so again.
+        bloc.add(StartToggle{context, false});
+        QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord(QStringLiteral("shutdown")).size(), 2, 5000);
+        QCOMPARE(heard, (QList<bool>{true, false}));
+        QCOMPARE(testing::logText().count(QLatin1String("varnoth-desktop is stopped\n")), 2);
+        QVERIFY(testing::logText().contains(QLatin1String("[core] Websocket is done.")));
+
+        // A start followed by a stop within the delay: the waiting start is skipped.
+        bloc.add(StartToggle{context, true});
+        bloc.add(StartToggle{context, false});
+        QTest::qWait(500);
+        QCOMPARE(testing::engineRecord(QStringLiteral("startup")).size(), 1);
+        QCOMPARE(heard, (QList<bool>{true, false, true, false}));
+    }
+
+    void repeatedStartKeepsTheEngineRunning()
+    {
+        ScreenRoot root;
+        const ScreenContext context(&root);
+        BlocStart& bloc = root.blocStart();
+        bloc.add(StartToggle{context, true});
+        QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord(QStringLiteral("admin.connected")).size(), 1, 3000);
+        bloc.add(StartToggle{context, true});
+        QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord(QStringLiteral("admin.connected")).size(), 2, 3000);
+        QTest::qWait(300);  // time for the replaced channel's end to arrive
+        QVERIFY(bloc.state());
+        QVERIFY(testing::engineRecord(QStringLiteral("shutdown")).isEmpty());
+        QVERIFY(!testing::logText().contains(QLatin1String("is stopped")));
+        QCOMPARE(testing::engineRecord(QStringLiteral("startup")).size(), 2);
+    }
+
+    void failedStartsTurnTheStateOff_data()
+    {
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("engine answers 0") << QByteArray("VARNOTH_ENGINE_START_RESULT") << QByteArray("0")
+                                          << "[core] Engine did not start: 0";
+        QTest::newRow("credentials refused") << QByteArray("VARNOTH_ENGINE_REFUSE_AUTH") << QByteArray("1")
+                                             << "[core] Websocket Error: ";
+    }
+    void failedStartsTurnTheStateOff()
+    {
+        QFETCH(QByteArray, variable);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, logged);
+        qputenv(variable.constData(), value);
+        ScreenRoot root;
+        const ScreenContext context(&root);
+        root.blocStart().add(StartToggle{context, true});
+        QTRY_VERIFY_WITH_TIMEOUT(!root.blocStart().state(), 5000);
+        QVERIFY2(testing::logText().contains(logged), qPrintable(testing::logText()));
+        QVERIFY(testing::logText().endsWith(QLatin1String("varnoth-desktop is stopped\n")));
+    }
+};
+
+VARNOTH_TEST_MAIN(TestBlocs, QCoreApplication)
+#include "tst_blocs.moc"
