@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <cstdio>
 
 #include "admin_server.h"
 
@@ -32,6 +33,8 @@ void EngineThread::run()
     const int port = server.listen();
     _port.set_value(port);
     if (port <= 0) return;
+    // Tells a person where a simulated client (tools/varnoth-client) can pair.
+    std::fprintf(stderr, "varnoth-core: listening on 127.0.0.1:%d\n", port);
     exec();
     // Let the close frames reach the peers before the sockets go.
     server.closeAll();

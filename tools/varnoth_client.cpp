@@ -1,0 +1,61 @@
+// Plays a client that pairs with a running engine, so that a person can watch the Monitoring
+// page fill:  varnoth-client --port PORT --pin PIN [--service NAME] [--agent TEXT] [--seconds N]
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QNetworkRequest>
+#include <QSslError>
+#include <QTimer>
+#include <QWebSocket>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Pairs a simulated client with the engine."));
+    parser.addHelpOption();
+    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("The engine's port."), QStringLiteral("port"));
+    const QCommandLineOption pin(QStringLiteral("pin"), QStringLiteral("The pairing PIN."), QStringLiteral("pin"));
+    const QCommandLineOption service(QStringLiteral("service"), QStringLiteral("The shared program."),
+                                     QStringLiteral("name"), QStringLiteral("Desktop"));
+    const QCommandLineOption agent(QStringLiteral("agent"), QStringLiteral("The client's user agent."),
+                                   QStringLiteral("text"), QStringLiteral("VarnothClient/1.4 (Pixel 8; Android 15)"));
+    const QCommandLineOption seconds(QStringLiteral("seconds"), QStringLiteral("Leave after N seconds (0: stay)."),
+                                     QStringLiteral("n"), QStringLiteral("0"));
+    parser.addOptions({port, pin, service, agent, seconds});
+    parser.process(app);
+    if (!parser.isSet(port) || !parser.isSet(pin)) {
+        std::fprintf(stderr, "varnoth-client: --port and --pin are needed\n");
+        return 2;
+    }
+
+    QWebSocket socket;
+    // The stand-in engine's certificate is self-signed and made at each start.
+    QObject::connect(&socket, &QWebSocket::sslErrors, &socket, [&](const QList<QSslError>& errors) {
+        for (const QSslError& e : errors) {
+            if (e.error() != QSslError::SelfSignedCertificate) return;
+        }
+        socket.ignoreSslErrors(errors);
+    });
+    QObject::connect(&socket, &QWebSocket::connected, &app, [&] {
+        std::printf("paired with %s as %s\n", qPrintable(parser.value(service)), qPrintable(parser.value(agent)));
+        std::fflush(stdout);
+        if (const int n = parser.value(seconds).toInt(); n > 0) {
+            QTimer::singleShot(n * 1000, &socket, [&] { socket.close(); });
+        }
+    });
+    QObject::connect(&socket, &QWebSocket::disconnected, &app, [&] {
+        if (socket.error() != QAbstractSocket::UnknownSocketError) {
+            std::fprintf(stderr, "varnoth-client: %s\n", qPrintable(socket.errorString()));
+            app.exit(1);
+        } else {
+            app.exit(0);
+        }
+    });
+    QNetworkRequest request(QUrl(QStringLiteral("wss://localhost:%1/ws-api/client").arg(parser.value(port))));
+    request.setRawHeader("X-Varnoth-Service", parser.value(service).toUtf8());
+    request.setRawHeader("X-Varnoth-Pairing-Code", parser.value(pin).toUtf8());
+    request.setRawHeader("User-Agent", parser.value(agent).toUtf8());
+    socket.open(request);
+    return app.exec();
+}
