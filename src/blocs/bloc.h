@@ -38,8 +38,10 @@ public:
     {
         _queue.push_back(std::move(event));
         ++_pending;
+        if (_drainPosted) return;
+        _drainPosted = true;
         // Bound to this object: a holder that is gone drops its queued events.
-        QMetaObject::invokeMethod(this, [this] { handleNext(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { drain(); }, Qt::QueuedConnection);
     }
 
     const State& state() const { return _state; }
@@ -65,16 +67,22 @@ protected:
     }
 
 private:
-    void handleNext()
+    // Handles the queue to its end, one event at a time; events added meanwhile wait their
+    // turn behind it.
+    void drain()
     {
-        if (_queue.empty()) return;
-        Event event = std::move(_queue.front());
-        _queue.pop_front();
-        onEvent(event);
-        if (--_pending == 0) emit idle();
+        _drainPosted = false;
+        while (!_queue.empty()) {
+            Event event = std::move(_queue.front());
+            _queue.pop_front();
+            onEvent(event);
+            --_pending;
+        }
+        emit idle();
     }
 
     State _state;
     bool _hasPublished = false;
+    bool _drainPosted = false;
     std::deque<Event> _queue;
 };
