@@ -30,6 +30,8 @@ inline void isolateUserDirectories()
     qputenv("XDG_DATA_HOME", home + "/.local/share");
     qputenv("XDG_RUNTIME_DIR", home + "/run");
     QDir().mkpath(QString::fromLocal8Bit(home + "/run"));
+    QFile::setPermissions(QString::fromLocal8Bit(home + "/run"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("VARNOTH_ENGINE_RECORD", home + "/engine-record.jsonl");
     if (!qEnvironmentVariableIsSet("VARNOTH_ENGINE_SCENARIO")) qputenv("VARNOTH_ENGINE_SCENARIO", "none");
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+// The colours and shared looks of the screens.
+namespace style {
+
+inline const QColor kAccent{0x38, 0xA3, 0xA3};
+inline const QColor kSelectedPage{0x22, 0x22, 0x22};
+inline const QColor kUnselectedPage{0x99, 0x99, 0x99};
+inline const QColor kTopBar{0xE6, 0xE6, 0xE6};
+inline const QColor kPageBackground{0xFD, 0xFD, 0xFD};
+inline const QColor kDivider{0xDB, 0xDB, 0xDB};
+inline const QColor kHint{0xAA, 0xAA, 0xAA};
+inline const QColor kSwitchOffTrack{0xE6, 0xE6, 0xE6};
+inline const QColor kSwitchOffThumb{0x9E, 0x9E, 0x9E};
+
+QString textField();
+QString elevatedButton();
+
+}  // namespace style

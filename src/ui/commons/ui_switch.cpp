@@ -1,0 +1,96 @@
+#include "ui/commons/ui_switch.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+
+#include "blocs/enabled_switch_bloc.h"
+#include "ui/commons/style.h"
+
+UISwitch::UISwitch(bool value, std::function<void(bool)> onToggle, QWidget* parent)
+    : QWidget(parent),
+      _value(value),
+      _onToggle(std::move(onToggle)),
+      _blocEnabledSwitch(new BlocEnabledSwitch(this))
+{
+    _toggleEnabledSwitch = [this](bool enabled) { _blocEnabledSwitch->add(ToggleEnabledSwitch{enabled}); };
+    setFixedSize(sizeHint());
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleDescription(QStringLiteral("switch"));
+    _blocEnabledSwitch->listen(this, [this](bool enabled) {
+        if (!enabled) _flipPending = false;
+        update();
+    });
+}
+
+void UISwitch::setValue(bool value)
+{
+    if (_value == value) return;
+    _value = value;
+    update();
+}
+
+void UISwitch::flip()
+{
+    // Resting, or a flip whose rest has not begun yet (two clicks in one batch of input).
+    if (!_blocEnabledSwitch->state() || _flipPending) return;
+    _flipPending = true;
+    if (_onToggle) _onToggle(!_value);
+    _toggleEnabledSwitch(false);
+    // Bound to the holder: a switch that is gone takes its pending re-enable with it.
+    QTimer::singleShot(kRestMs, _blocEnabledSwitch, [this] { _toggleEnabledSwitch(true); });
+}
+
+void UISwitch::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) flip();
+}
+
+void UISwitch::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        flip();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void UISwitch::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF track = QRectF(rect()).adjusted(2, 4, -2, -4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(_value ? style::kAccent : style::kSwitchOffTrack);
+    p.drawRoundedRect(track, track.height() / 2, track.height() / 2);
+
+    const qreal d = height() - 4;
+    const QRectF thumb(_value ? width() - d - 2 : 2, 2, d, d);
+    p.setBrush(_value ? QColor(Qt::white) : style::kSwitchOffThumb);
+    p.setPen(QPen(QColor(0, 0, 0, 40), 1));
+    p.drawEllipse(thumb);
+
+    const QPointF c = thumb.center();
+    const qreal s = d * 0.22;
+    QPen mark(_value ? style::kAccent : QColor(Qt::white), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(mark);
+    p.setBrush(Qt::NoBrush);
+    if (_value) {
+        QPainterPath check;
+        check.moveTo(c.x() - s, c.y());
+        check.lineTo(c.x() - s * 0.25, c.y() + s * 0.8);
+        check.lineTo(c.x() + s * 1.1, c.y() - s * 0.8);
+        p.drawPath(check);
+    } else {
+        p.drawLine(QPointF(c.x() - s, c.y() - s), QPointF(c.x() + s, c.y() + s));
+        p.drawLine(QPointF(c.x() - s, c.y() + s), QPointF(c.x() + s, c.y() - s));
+    }
+    if (hasFocus()) {
+        p.setPen(QPen(style::kAccent.darker(150), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), height() / 2, height() / 2);
+    }
+}

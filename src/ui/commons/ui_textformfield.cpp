@@ -1,0 +1,84 @@
+#include "ui/commons/ui_textformfield.h"
+
+#include <QValidator>
+
+#include "ui/commons/style.h"
+
+// QLineEdit's hook into every edit: it sees the text the edit would make, and the field
+// knows the text before it.
+class LengthLimitValidator : public QValidator {
+public:
+    explicit LengthLimitValidator(UITextformfield* field) : QValidator(field), _field(field) {}
+
+    State validate(QString& input, int& pos) const override
+    {
+        if (_field->_syncing) return Acceptable;  // text set by the program is not filtered
+        const TextEditingValue before = TextEditingValue::caretAt(_field->_committed, 0);
+        const TextEditingValue after = TextEditingValue::caretAt(input, pos);
+        const int limit = _field->formatter.maxBytes();
+        if (LengthLimitFormatter::bytesLength(input) <= limit) return Acceptable;
+        // A full field refuses the whole edit; the line edit then restores text and selection.
+        if (LengthLimitFormatter::bytesLength(before.text) == limit) return Invalid;
+        const TextEditingValue result = _field->formatter.formatEditUpdate(before, after);
+        input = result.text;
+        pos = result.selectionExtent;
+        return Acceptable;
+    }
+
+private:
+    UITextformfield* _field;
+};
+
+UITextformfield::UITextformfield(EditingBuffer* buffer, std::function<void(const QString&)> onChanged,
+                                 const QString& hint, QWidget* parent)
+    : QLineEdit(parent), _buffer(buffer), _onChanged(std::move(onChanged))
+{
+    setPlaceholderText(hint);
+    setValidator(new LengthLimitValidator(this));
+    setStyleSheet(style::textField());
+    setMinimumHeight(40);
+    QPalette p = palette();
+    p.setColor(QPalette::PlaceholderText, style::kHint);
+    setPalette(p);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { _committed = text; });
+    connect(this, &QLineEdit::textEdited, this, &UITextformfield::takeEdit);
+    connect(this, &QLineEdit::cursorPositionChanged, this, &UITextformfield::takeCursor);
+    if (_buffer) connect(_buffer, &EditingBuffer::changed, this, &UITextformfield::showBuffer);
+    showBuffer();
+}
+
+void UITextformfield::showBuffer()
+{
+    if (!_buffer || _syncing) return;
+    _syncing = true;
+    const TextEditingValue& v = _buffer->value();
+    if (text() != v.text) setText(v.text);
+    if (v.selectionBase < 0) {
+        deselect();
+    } else if (v.selectionBase == v.selectionExtent) {
+        setCursorPosition(v.selectionExtent);
+    } else {
+        setSelection(v.selectionBase, v.selectionExtent - v.selectionBase);
+    }
+    _syncing = false;
+}
+
+void UITextformfield::takeEdit(const QString& edited)
+{
+    if (!_buffer || _syncing) return;
+    const bool changed = edited != _buffer->text();
+    _syncing = true;
+    _buffer->setValue(TextEditingValue::caretAt(edited, cursorPosition()));
+    _syncing = false;
+    if (changed && _onChanged) _onChanged(edited);
+}
+
+void UITextformfield::takeCursor()
+{
+    if (!_buffer || _syncing || text() != _buffer->text()) return;
+    _syncing = true;
+    const int base = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int extent = hasSelectedText() ? selectionEnd() : cursorPosition();
+    _buffer->setValue({text(), base, extent, -1, -1});
+    _syncing = false;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QPointer>
+#include <functional>
+
+#include "models/editing_buffer.h"
+#include "ui/commons/util.h"
+
+// A one-line field over a borrowed editing buffer. Every edit (typing, pasting, input-method
+// commits) passes the 63-byte limit; the change callback hears of each edit that changed the
+// text.
+class UITextformfield : public QLineEdit {
+    Q_OBJECT
+public:
+    static constexpr int kMaxBytes = 63;
+
+    UITextformfield(EditingBuffer* buffer, std::function<void(const QString&)> onChanged,
+                    const QString& hint, QWidget* parent = nullptr);
+
+    EditingBuffer* buffer() const { return _buffer; }
+    const LengthLimitFormatter formatter{kMaxBytes};
+
+private:
+    friend class LengthLimitValidator;
+    void showBuffer();
+    void takeEdit(const QString& text);
+    void takeCursor();
+
+    QPointer<EditingBuffer> _buffer;
+    std::function<void(const QString&)> _onChanged;
+    QString _committed;  // the text before the edit under way
+    bool _syncing = false;
+};

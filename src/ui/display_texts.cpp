@@ -1,0 +1,50 @@
+#include "ui/display_texts.h"
+
+#include <QHash>
+
+const QList<QPair<QString, QString>>& displayTexts()
+{
+    static const QList<QPair<QString, QString>> table{
+        {"Monitoring", "Monitoring"},
+        {"Settings", "Settings"},
+        {"Open", "Open"},
+        {"Close", "Close"},
+        {"Quit", "Quit"},
+        {"Name", "Name"},
+        {"PinNumber", "PIN"},
+        {"Bitrate", "Bitrate Limit"},
+        {"NameHintText", "Enter Name"},
+        {"NameDuplicated", "The name already exists."},
+        {"Apply", "Apply"},
+        {"Client", "Client"},
+        {"Status", "Status"},
+        {"ServiceEmpty", "Please run the program \n you'd like to share."},
+        {"SystemTrayTitle", "system tray"},
+        {"SystemTrayTooltip", "Varnoth Desktop"},
+        {"AlertToSave", "Do you want to apply the chanages you've made in this page?"},
+        {"Cancel", "No"},
+        {"Start", "Start"},
+        {"Stop", "Stop"},
+        {"SuggestUpdate1", "Varnoth Desktop New Released!!"},
+        {"SuggestUpdate2", "Would do you like to update a Latest version?"},
+        {"UpdateNow", "Download now"},
+        {"Later", "Later"},
+        {"DownloadNowMessage", "Download completed!"},
+        {"DownloadFail", "Download failed."},
+        {"LaterMessage", "Some features might not be availagble."},
+        {"InstallNow", "Install now"},
+        {"undo", "undo"},
+        {"Downloading", "Downloading..."},
+    };
+    return table;
+}
+
+QString displayText(const QString& id)
+{
+    static const QHash<QString, QString> byId = [] {
+        QHash<QString, QString> map;
+        for (const auto& [key, text] : displayTexts()) map.insert(key, text);
+        return map;
+    }();
+    return byId.value(id, QStringLiteral("null"));
+}

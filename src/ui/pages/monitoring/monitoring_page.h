@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include "blocs/screen_context.h"
+#include "models/service.h"
+
+class BlocServices;
+class EmptySection;
+class QVBoxLayout;
+class Section;
+class UIScrollView;
+
+// Lists what the engine reports: one entry per service, or a placeholder.
+class MonitoringPage : public QWidget {
+    Q_OBJECT
+public:
+    // The client area is rebuilt at most once a frame, from the latest list.
+    static constexpr int kFrameMs = 16;
+
+    explicit MonitoringPage(const ScreenContext& context, QWidget* parent = nullptr);
+
+    // What the client area shows now (for tests and tools).
+    const ServiceListRef& shownList() const { return _shown; }
+    QList<Section*> sections() const;
+    EmptySection* emptySection() const { return _empty; }
+    UIScrollView* scrollView() const { return _scroll; }
+    int rebuildCount() const { return _rebuilds; }
+
+signals:
+    void rebuilt();
+
+private:
+    void _initWidget(const ScreenContext& context);
+    void onPublished(const ServiceListRef& list);
+    void rebuild();
+
+    QPointer<BlocServices> _blocServices;
+    ServiceListRef _latest;
+    ServiceListRef _shown;
+    QTimer _rebuildTimer;
+    QElapsedTimer _sinceRebuild;
+    UIScrollView* _scroll = nullptr;
+    QVBoxLayout* _clientLayout = nullptr;
+    EmptySection* _empty = nullptr;
+    QList<Section*> _pool;
+    int _rebuilds = 0;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+#include "models/service.h"
+
+class WrappingLabel;
+
+// One client entry: the service's name, its client and its status.
+class Section : public QWidget {
+    Q_OBJECT
+public:
+    explicit Section(QWidget* parent = nullptr);
+    void setService(const ServicePtr& service);
+    const ServicePtr& service() const { return _service; }
+
+    static QString statusWord(EventStatus status);
+
+    WrappingLabel* nameLabel() const { return _name; }
+    WrappingLabel* clientLabel() const { return _client; }
+    WrappingLabel* statusLabel() const { return _status; }
+
+private:
+    ServicePtr _service;  // shared with the client list until the next rebuild
+    WrappingLabel* _name;
+    WrappingLabel* _client;
+    WrappingLabel* _status;
+};

@@ -1,0 +1,220 @@
+// Display texts and the shared controls, driven as a user would on the offscreen platform.
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QSignalSpy>
+
+#include "blocs/enabled_switch_bloc.h"
+#include "test_support.h"
+#include "ui/commons/ui_elevated_button.h"
+#include "ui/commons/ui_switch.h"
+#include "ui/commons/ui_textformfield.h"
+#include "ui/commons/util.h"
+#include "ui/display_texts.h"
+
+Q_DECLARE_METATYPE(TextEditingValue)
+
+namespace {
+QString repeat(const QString& s, int n) { return s.repeated(n); }
+TextEditingValue caret(const QString& text) { return TextEditingValue::caretAt(text, int(text.size())); }
+}  // namespace
+
+class TestCommons : public QObject {
+    Q_OBJECT
+
+private slots:
+    void displayTextTable()
+    {
+        const QStringList ids{"Monitoring", "Settings", "Open", "Close", "Quit", "Name", "PinNumber", "Bitrate",
+                              "NameHintText", "NameDuplicated", "Apply", "Client", "Status", "ServiceEmpty",
+                              "SystemTrayTitle", "SystemTrayTooltip", "AlertToSave", "Cancel", "Start", "Stop",
+                              "SuggestUpdate1", "SuggestUpdate2", "UpdateNow", "Later", "DownloadNowMessage",
+                              "DownloadFail", "LaterMessage", "InstallNow", "undo", "Downloading"};
+        const QStringList texts{"Monitoring", "Settings", "Open", "Close", "Quit", "Name", "PIN", "Bitrate Limit",
+                                "Enter Name", "The name already exists.", "Apply", "Client", "Status",
+                                "Please run the program \n you'd like to share.", "system tray", "Varnoth Desktop",
+                                "Do you want to apply the chanages you've made in this page?", "No", "Start", "Stop",
+                                "Varnoth Desktop New Released!!", "Would do you like to update a Latest version?",
+                                "Download now", "Later", "Download completed!", "Download failed.",
+                                "Some features might not be availagble.", "Install now", "undo", "Downloading..."};
+        QCOMPARE(displayTexts().size(), 30);
+        for (int i = 0; i < 30; ++i) {
+            QCOMPARE(displayTexts()[i].first, ids[i]);
+            QCOMPARE(displayTexts()[i].second, texts[i]);
+            QCOMPARE(displayText(ids[i]), texts[i]);
+        }
+        QCOMPARE(displayText("Undo"), QStringLiteral("null"));  // ids are case-sensitive
+        QCOMPARE(displayText("missing"), QStringLiteral("null"));
+        QCOMPARE(displayText("ServiceEmpty").split('\n'),
+                 (QStringList{"Please run the program ", " you'd like to share."}));
+    }
+
+    void bytesLength_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("bytes");
+        QTest::newRow("ASCII") << "abc" << 3;
+        QTest::newRow("accented") << "é" << 2;
+        QTest::newRow("CJK") << "中" << 3;
+        QTest::newRow("beyond the BMP") << "😀" << 4;
+        QTest::newRow("lone high surrogate") << QString(QChar(0xD83D)) << 3;
+        QTest::newRow("lone low surrogate in text") << QString("a") + QChar(0xDE00) + "b" << 5;
+    }
+    void bytesLength()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, bytes);
+        QCOMPARE(LengthLimitFormatter::bytesLength(text), bytes);
+    }
+
+    void formatter_data()
+    {
+        QTest::addColumn<TextEditingValue>("before");
+        QTest::addColumn<TextEditingValue>("after");
+        QTest::addColumn<TextEditingValue>("result");
+        const QString full = repeat("a", 63);
+        QTest::newRow("fits") << caret("abc") << caret("abcd") << caret("abcd");
+        QTest::newRow("full field refuses a letter whole")
+            << TextEditingValue{full, 10, 20, -1, -1} << caret(full + "b") << TextEditingValue{full, 10, 20, -1, -1};
+        QTest::newRow("deleting from a full field") << caret(full) << caret(repeat("a", 62)) << caret(repeat("a", 62));
+        QTest::newRow("paste in the middle keeps the prefix of the whole result")
+            << TextEditingValue::caretAt("abc", 1) << TextEditingValue::caretAt("a" + repeat("x", 70) + "bc", 71)
+            << caret("a" + repeat("x", 62));
+        QTest::newRow("62 bytes and a 3-byte letter") << caret(repeat("a", 62)) << caret(repeat("a", 62) + "中")
+                                                      << caret(repeat("a", 62));
+        QTest::newRow("emoji with skin tone") << caret(repeat("a", 60)) << caret(repeat("a", 60) + "👍🏽")
+                                              << caret(repeat("a", 60));
+        QTest::newRow("family with joiners") << caret(repeat("a", 40)) << caret(repeat("a", 40) + "👨‍👩‍👧‍👦")
+                                             << caret(repeat("a", 40));
+        QTest::newRow("flag") << caret(repeat("a", 56)) << caret(repeat("a", 56) + "🇯🇵") << caret(repeat("a", 56));
+        QTest::newRow("flag fits, the letter after it not") << caret(repeat("a", 55)) << caret(repeat("a", 55) + "🇯🇵b")
+                                   << caret(repeat("a", 55) + "🇯🇵");
+        QTest::newRow("combining mark") << caret(repeat("a", 61)) << caret(repeat("a", 61) + "e\u0301")
+                                        << caret(repeat("a", 61));
+        QTest::newRow("CJK") << caret(repeat("中", 20)) << caret(repeat("中", 22)) << caret(repeat("中", 21));
+        QTest::newRow("composing range clipped")
+            << caret("") << TextEditingValue{repeat("a", 70), 70, 70, 60, 70} << TextEditingValue{repeat("a", 63), 63, 63, 60, 63};
+        QTest::newRow("composing range past the cut")
+            << caret("") << TextEditingValue{repeat("a", 70), 70, 70, 65, 70} << caret(repeat("a", 63));
+        QTest::newRow("empty composing range")
+            << caret("") << TextEditingValue{repeat("a", 70), 70, 70, 20, 20} << caret(repeat("a", 63));
+    }
+    void formatter()
+    {
+        QFETCH(TextEditingValue, before);
+        QFETCH(TextEditingValue, after);
+        QFETCH(TextEditingValue, result);
+        const TextEditingValue got = LengthLimitFormatter(63).formatEditUpdate(before, after);
+        QCOMPARE(got.text, result.text);
+        QCOMPARE(got, result);
+    }
+
+    void textFieldTypingAndPasting()
+    {
+        EditingBuffer buffer;
+        QStringList changes;
+        UITextformfield field(&buffer, [&](const QString& t) { changes << t; }, "Enter Name");
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        QCOMPARE(field.placeholderText(), QStringLiteral("Enter Name"));
+
+        // A full field refuses a typed letter: text, caret and selection stay.
+        buffer.setText(repeat("a", 63));
+        QVERIFY(changes.isEmpty());  // set by the program, not an edit
+        field.setCursorPosition(5);
+        QTest::keyClick(&field, Qt::Key_B);
+        QCOMPARE(field.text(), repeat("a", 63));
+        QCOMPARE(field.cursorPosition(), 5);
+        QVERIFY(changes.isEmpty());
+        // Replacing a selection by a shorter text fits, and is taken.
+        field.setSelection(5, 3);
+        QTest::keyClick(&field, Qt::Key_B);
+        QCOMPARE(field.text(), repeat("a", 5) + "b" + repeat("a", 55));
+        QCOMPARE(changes.size(), 1);
+        changes.clear();
+        buffer.setText(repeat("a", 63));
+
+        // Deleting is taken and reported.
+        field.setCursorPosition(63);
+        QTest::keyClick(&field, Qt::Key_Backspace);
+        QCOMPARE(field.text(), repeat("a", 62));
+        QCOMPARE(changes, QStringList{repeat("a", 62)});
+
+        // 62 bytes and a 3-byte letter: the letter is dropped, the caret ends up at the end.
+        QInputMethodEvent commit;  // an input method's commit of a 3-byte letter
+        commit.setCommitString(QStringLiteral("中"));
+        QApplication::sendEvent(&field, &commit);
+        QCOMPARE(field.text(), repeat("a", 62));
+        QCOMPARE(field.cursorPosition(), 62);
+        QCOMPARE(changes.size(), 1);
+
+        // A paste in the middle that overflows keeps the prefix of the whole result.
+        buffer.setText(QStringLiteral("abc"));
+        field.setCursorPosition(1);
+        QGuiApplication::clipboard()->setText(repeat("x", 70));
+        field.paste();
+        QCOMPARE(field.text(), "a" + repeat("x", 62));
+        QCOMPARE(field.cursorPosition(), 63);
+        QCOMPARE(buffer.text(), field.text());
+        QCOMPARE(changes.last(), field.text());
+
+        // Setting the buffer's text clears its selection and shows in the field.
+        buffer.setText(QStringLiteral("Den"));
+        QCOMPARE(field.text(), QStringLiteral("Den"));
+        QCOMPARE(buffer.value().selectionBase, -1);
+        QVERIFY(!field.hasSelectedText());
+    }
+
+    void switchRestsAfterAFlip()
+    {
+        QList<bool> calls;
+        UISwitch sw(false, [&](bool v) { calls << v; });
+        sw.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sw));
+        QTest::mouseClick(&sw, Qt::LeftButton);
+        QTest::mouseClick(&sw, Qt::LeftButton);  // within the rest: ignored
+        QCOMPARE(calls, QList<bool>{true});
+        QVERIFY(!sw.value());  // the owner did not change the value: the old look stays
+        QTest::qWait(200);
+        QTest::keyClick(&sw, Qt::Key_Space);  // still resting, and this does not prolong it
+        QCOMPARE(calls.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(sw.blocEnabledSwitch().state(), 600);
+        QTest::mouseClick(&sw, Qt::LeftButton);
+        QCOMPARE(calls, (QList<bool>{true, true}));
+    }
+
+    void switchGoneDuringItsRest()
+    {
+        auto* sw = new UISwitch(true, [](bool) {});
+        sw->flip();
+        delete sw;
+        QTest::qWait(600);  // the pending re-enable must find nothing to touch
+    }
+
+    void switchLook()
+    {
+        UISwitch on(true, {});
+        UISwitch off(false, {});
+        const QImage a = on.grab().toImage();
+        const QImage b = off.grab().toImage();
+        // The track's colour at its left end: accent when on, light grey when off.
+        QCOMPARE(a.pixelColor(8, a.height() / 2), QColor(0x38, 0xA3, 0xA3));
+        QCOMPARE(b.pixelColor(b.width() - 8, b.height() / 2), QColor(0xE6, 0xE6, 0xE6));
+    }
+
+    void elevatedButtonFollowsItsFlag()
+    {
+        int presses = 0;
+        UIElevatedButton button("Apply", [&] { ++presses; }, false);
+        button.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QCOMPARE(presses, 0);
+        button.setEnabledFlag(true);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QCOMPARE(presses, 1);
+    }
+};
+
+VARNOTH_TEST_MAIN(TestCommons, QApplication)
+#include "tst_commons.moc"
