@@ -1,6 +1,24 @@
 #include "ui/commons/style.h"
 
+#include <QApplication>
+#include <QFont>
+#include <QPalette>
+
 namespace style {
+
+void applyApplicationLook()
+{
+    QFont font = QApplication::font();
+    font.setPointSizeF(10.5);
+    QApplication::setFont(font);
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, kPageBackground);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::WindowText, QColor(0x22, 0x22, 0x22));
+    palette.setColor(QPalette::Highlight, kAccent);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    QApplication::setPalette(palette);
+}
 
 QString textField()
 {

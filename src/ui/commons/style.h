@@ -17,6 +17,8 @@ inline const QColor kSwitchOffTrack{0xE6, 0xE6, 0xE6};
 inline const QColor kSwitchOffThumb{0x9E, 0x9E, 0x9E};
 
 QString textField();
+// The font and palette every window of the program starts from.
+void applyApplicationLook();
 QString elevatedButton();
 
 }  // namespace style

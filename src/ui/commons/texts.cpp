@@ -34,6 +34,7 @@ WrappingLabel::WrappingLabel(const QColor& color, bool bold, QWidget* parent)
 {
     setTextFormat(Qt::RichText);
     setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     QFont f = font();

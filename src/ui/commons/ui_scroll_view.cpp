@@ -17,7 +17,10 @@ UIScrollView::UIScrollView(QWidget* parent) : QScrollArea(parent)
     _column->setSpacing(0);
     _column->setAlignment(Qt::AlignTop);
     setWidget(content);
+    // The page's own background shows through.
+    content->setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
+    setAutoFillBackground(false);
 
     // Touch dragging with overshoot, so that the area answers a drag even when it fits;
     // the mouse keeps selecting text.

@@ -42,6 +42,10 @@ QWidget* heading(IconKind icon, const QString& text)
 MonitoringPage::MonitoringPage(const ScreenContext& context, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("MonitoringPage"));
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, style::kPageBackground);
+    setPalette(background);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -1,0 +1,175 @@
+// The Monitoring page with a real client list, on the offscreen platform.
+#include <QApplication>
+#include <QLabel>
+#include <QTextDocumentFragment>
+#include <QTextLayout>
+
+#include "blocs/screen_context.h"
+#include "blocs/services_bloc.h"
+#include "test_support.h"
+#include "ui/commons/icons.h"
+#include "ui/commons/style.h"
+#include "ui/commons/texts.h"
+#include "ui/commons/ui_scroll_view.h"
+#include "ui/pages/monitoring/empty_section.h"
+#include "ui/pages/monitoring/monitoring_page.h"
+#include "ui/pages/monitoring/section.h"
+
+namespace {
+
+QStringList shownNames(const MonitoringPage& page)
+{
+    QStringList names;
+    for (Section* s : page.sections()) names << s->nameLabel()->plainText();
+    return names;
+}
+
+int lineCount(const WrappingLabel* label)
+{
+    QTextLayout layout(label->text().contains(QLatin1Char('<')) ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        ++lines;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+}  // namespace
+
+class TestMonitoring : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ScreenRoot> root;
+    ScreenContext context;
+
+    BlocServices& bloc() { return root->blocServices(); }
+    void settle(const MonitoringPage& page)
+    {
+        QTRY_VERIFY(!bloc().hasPendingEvents());
+        QTRY_COMPARE(page.shownList(), bloc().state());
+    }
+
+private slots:
+    void init()
+    {
+        ServiceConfig::instance().removeAll();
+        root = std::make_unique<ScreenRoot>();
+        context = ScreenContext(root.get());
+    }
+
+    void placeholderThenEntriesThenPlaceholder()
+    {
+        MonitoringPage page(context);
+        page.resize(430, 480);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(page.emptySection()->isVisible());
+        QVERIFY(page.sections().isEmpty());
+        auto* text = page.emptySection()->findChild<QLabel*>("emptyText");
+        QCOMPARE(text->text(), QStringLiteral("Please run the program \n you'd like to share."));
+        QCOMPARE(text->palette().color(QPalette::WindowText), style::kAccent);
+
+        bloc().add(AddService{"Game", "-", "closed"});
+        settle(page);
+        QVERIFY(!page.emptySection()->isVisible());
+        QCOMPARE(shownNames(page), QStringList{"Game"});
+
+        bloc().add(RemoveAllService{});
+        settle(page);
+        QVERIFY(page.emptySection()->isVisible());
+        QVERIFY(page.sections().isEmpty());
+    }
+
+    void entryShowsItsServiceExactly()
+    {
+        bloc().add(AddService{"Game", "-", "closed"});
+        bloc().add(AddService{"Chat", "-", "closed"});
+        bloc().add(SetService{1, "Pixel 8", EventStatus::established});
+        QTRY_VERIFY(!bloc().hasPendingEvents());
+        // Built after the publications: shows the current list at once.
+        MonitoringPage page(context);
+        page.resize(430, 480);
+        page.show();
+        QCOMPARE(shownNames(page), (QStringList{"Chat", "Game"}));
+        const QList<Section*> sections = page.sections();
+        QCOMPARE(sections[0]->clientLabel()->plainText(), QStringLiteral("Pixel 8"));
+        QCOMPARE(sections[0]->statusLabel()->plainText(), QStringLiteral("Established"));
+        QCOMPARE(sections[1]->clientLabel()->plainText(), QStringLiteral("-"));
+        QCOMPARE(sections[1]->statusLabel()->plainText(), QStringLiteral("Closed"));
+        QCOMPARE(sections[1]->clientLabel()->color(), style::kAccent);
+        QCOMPARE(sections[1]->statusLabel()->color(), style::kAccent);
+        QCOMPARE(sections[1]->nameLabel()->color(), QColor(Qt::black));
+        QVERIFY(sections[1]->nameLabel()->font().bold());
+        QStringList subtitles;
+        for (QLabel* l : sections[1]->findChildren<QLabel*>("_Subtitle")) {
+            subtitles << l->text();
+            QVERIFY(l->font().bold());
+        }
+        QCOMPARE(subtitles, (QStringList{"• Client: ", "• Status: "}));
+        QCOMPARE(Section::statusWord(EventStatus::ready), QStringLiteral("Ready"));
+        QCOMPARE(Section::statusWord(EventStatus::connecting), QStringLiteral("Connecting"));
+    }
+
+    void longNameIsCutAfterThreeLinesAndClientTextWraps()
+    {
+        const QString longName = QStringLiteral("A very long service name ").repeated(12);
+        const QString longClient = QStringLiteral("Device-").repeated(40);
+        bloc().add(AddService{longName, "-", "closed"});
+        bloc().add(SetService{0, longClient, std::nullopt});
+        QTRY_VERIFY(!bloc().hasPendingEvents());
+        MonitoringPage page(context);
+        page.resize(430, 530);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        Section* section = page.sections().first();
+        QTRY_VERIFY(section->nameLabel()->text().contains(QStringLiteral("…")));
+        QVERIFY(lineCount(section->nameLabel()) <= 3);
+        QCOMPARE(section->nameLabel()->plainText(), longName);  // the entry keeps the whole name
+        QVERIFY(lineCount(section->clientLabel()) > 3);          // no limit for the client
+        QVERIFY(!section->clientLabel()->text().contains(QStringLiteral("…")));
+        QVERIFY(section->clientLabel()->width() <= page.width());
+    }
+
+    void burstEndsInOneCorrectScreen()
+    {
+        MonitoringPage page(context);
+        page.resize(430, 480);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        for (int i = 0; i < 20; ++i) bloc().add(AddService{QStringLiteral("Service %1").arg(i, 2, 10, QChar('0')), "-", "closed"});
+        QTRY_VERIFY(!bloc().hasPendingEvents());
+        const int before = page.rebuildCount();
+        // 10,000 publications in one go: a change, then an empty and a full list, over and over.
+        for (int i = 0; i < 3333; ++i) {
+            bloc().add(SetService{i % 20, QStringLiteral("client %1").arg(i), EventStatus(i % 4)});
+            bloc().add(ResetService{});
+            bloc().add(RestoreService{});
+        }
+        bloc().add(RestoreService{});
+        settle(page);
+        QTest::qWait(3 * MonitoringPage::kFrameMs);
+        QVERIFY2(page.rebuildCount() - before <= 3, qPrintable(QString::number(page.rebuildCount() - before)));
+        QCOMPARE(page.shownList(), bloc().state());
+        QStringList expected;
+        for (const ServicePtr& s : *bloc().state()) expected << s->name;
+        QCOMPARE(shownNames(page), expected);
+        QCOMPARE(page.sections().size(), 20);
+    }
+
+    void pageOutlivesItsWindowRoot()
+    {
+        auto page = std::make_unique<MonitoringPage>(context);
+        root.reset();  // the holders go first: the page must not touch them afterwards
+        page.reset();
+    }
+};
+
+VARNOTH_TEST_MAIN(TestMonitoring, QApplication)
+#include "tst_monitoring.moc"

@@ -1,0 +1,71 @@
+// Renders the screens to PNG files so that their look can be checked without a display:
+//   QT_QPA_PLATFORM=offscreen render-screens OUTPUT_DIR
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+#include <cstdio>
+
+#include "blocs/screen_context.h"
+#include "blocs/services_bloc.h"
+#include "models/service.h"
+#include "ui/commons/style.h"
+#include "ui/pages/monitoring/monitoring_page.h"
+
+namespace {
+
+void save(QWidget& widget, const QString& path)
+{
+    widget.show();
+    // Let wrapped labels settle their heights (a resize can change a label's text).
+    for (int i = 0; i < 5; ++i) {
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+    if (widget.grab().save(path)) std::printf("%s\n", qPrintable(path));
+}
+
+void fillClientList(BlocServices& bloc)
+{
+    const struct {
+        const char* name;
+        const char* client;
+        EventStatus status;
+    } entries[] = {
+        {"Desktop", "Pixel 8", EventStatus::established},
+        {"Steam Big Picture", "Galaxy Tab S9", EventStatus::connecting},
+        {"A shared program whose name is long enough to need more than three lines when it is "
+         "shown on the page, so it is cut with an ellipsis at the end of the third line",
+         "-", EventStatus::ready},
+        {"Notepad", "-", EventStatus::closed},
+    };
+    int i = 0;
+    for (const auto& e : entries) {
+        bloc.add(AddService{QString::fromUtf8(e.name), "-", "closed"});
+        bloc.add(SetService{i++, QString::fromUtf8(e.client), e.status});
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    style::applyApplicationLook();
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(out);
+    ScreenRoot root;
+    const ScreenContext context(&root);
+    {
+        MonitoringPage page(context);
+        page.resize(430, 480);
+        save(page, out + QStringLiteral("/monitoring-empty.png"));
+    }
+    fillClientList(root.blocServices());
+    while (root.blocServices().hasPendingEvents()) QApplication::processEvents();
+    {
+        MonitoringPage page(context);
+        page.resize(430, 480);
+        save(page, out + QStringLiteral("/monitoring-list.png"));
+    }
+    return 0;
+}
