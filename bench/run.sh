@@ -9,5 +9,5 @@ export QT_QPA_PLATFORM=offscreen
 echo "| figure                                           | median              | spread (min – max)      | goal                         |"
 echo "|--------------------------------------------------|---------------------|-------------------------|------------------------------|"
 for b in "$dir"/bin/bench_*; do
-    "$b"
+    "$b" 2> >(grep -v -e "listening on" -e "propagateSizeHints" >&2)
 done

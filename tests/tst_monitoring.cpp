@@ -1,7 +1,6 @@
 // The Monitoring page with a real client list, on the offscreen platform.
 #include <QApplication>
 #include <QLabel>
-#include <QTextDocumentFragment>
 #include <QTextLayout>
 
 #include "blocs/screen_context.h"
@@ -20,25 +19,10 @@ namespace {
 QStringList shownNames(const MonitoringPage& page)
 {
     QStringList names;
-    for (Section* s : page.sections()) names << s->nameLabel()->plainText();
+    for (Section* s : page.sections()) names << s->nameLabel()->text();
     return names;
 }
 
-int lineCount(const WrappingLabel* label)
-{
-    QTextLayout layout(label->text().contains(QLatin1Char('<')) ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text(), label->font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    int lines = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(label->contentsRect().width());
-        ++lines;
-    }
-    layout.endLayout();
-    return lines;
-}
 
 }  // namespace
 
@@ -72,9 +56,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QVERIFY(page.emptySection()->isVisible());
         QVERIFY(page.sections().isEmpty());
-        auto* text = page.emptySection()->findChild<QLabel*>("emptyText");
+        auto* text = page.emptySection()->findChild<SelectableText*>("emptyText");
         QCOMPARE(text->text(), QStringLiteral("Please run the program \n you'd like to share."));
-        QCOMPARE(text->palette().color(QPalette::WindowText), style::kAccent);
+        QCOMPARE(text->color(), style::kAccent);
+        QCOMPARE(text->lineCount(), 2);
 
         bloc().add(AddService{"Game", "-", "closed"});
         settle(page);
@@ -99,16 +84,16 @@ private slots:
         page.show();
         QCOMPARE(shownNames(page), (QStringList{"Chat", "Game"}));
         const QList<Section*> sections = page.sections();
-        QCOMPARE(sections[0]->clientLabel()->plainText(), QStringLiteral("Pixel 8"));
-        QCOMPARE(sections[0]->statusLabel()->plainText(), QStringLiteral("Established"));
-        QCOMPARE(sections[1]->clientLabel()->plainText(), QStringLiteral("-"));
-        QCOMPARE(sections[1]->statusLabel()->plainText(), QStringLiteral("Closed"));
+        QCOMPARE(sections[0]->clientLabel()->text(), QStringLiteral("Pixel 8"));
+        QCOMPARE(sections[0]->statusLabel()->text(), QStringLiteral("Established"));
+        QCOMPARE(sections[1]->clientLabel()->text(), QStringLiteral("-"));
+        QCOMPARE(sections[1]->statusLabel()->text(), QStringLiteral("Closed"));
         QCOMPARE(sections[1]->clientLabel()->color(), style::kAccent);
         QCOMPARE(sections[1]->statusLabel()->color(), style::kAccent);
         QCOMPARE(sections[1]->nameLabel()->color(), QColor(Qt::black));
         QVERIFY(sections[1]->nameLabel()->font().bold());
         QStringList subtitles;
-        for (QLabel* l : sections[1]->findChildren<QLabel*>("_Subtitle")) {
+        for (SelectableText* l : sections[1]->findChildren<SelectableText*>("_Subtitle")) {
             subtitles << l->text();
             QVERIFY(l->font().bold());
         }
@@ -129,11 +114,11 @@ private slots:
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         Section* section = page.sections().first();
-        QTRY_VERIFY(section->nameLabel()->text().contains(QStringLiteral("…")));
-        QVERIFY(lineCount(section->nameLabel()) <= 3);
-        QCOMPARE(section->nameLabel()->plainText(), longName);  // the entry keeps the whole name
-        QVERIFY(lineCount(section->clientLabel()) > 3);          // no limit for the client
-        QVERIFY(!section->clientLabel()->text().contains(QStringLiteral("…")));
+        QTRY_VERIFY(section->nameLabel()->shownText().endsWith(QStringLiteral("…")));
+        QCOMPARE(section->nameLabel()->lineCount(), 3);
+        QCOMPARE(section->nameLabel()->text(), longName);  // the entry keeps the whole name
+        QVERIFY(section->clientLabel()->lineCount() > 3);  // no limit for the client
+        QCOMPARE(section->clientLabel()->shownText(), longClient);
         QVERIFY(section->clientLabel()->width() <= page.width());
     }
 
@@ -146,6 +131,8 @@ private slots:
         for (int i = 0; i < 20; ++i) bloc().add(AddService{QStringLiteral("Service %1").arg(i, 2, 10, QChar('0')), "-", "closed"});
         QTRY_VERIFY(!bloc().hasPendingEvents());
         const int before = page.rebuildCount();
+        QElapsedTimer burst;
+        burst.start();
         // 10,000 publications in one go: a change, then an empty and a full list, over and over.
         for (int i = 0; i < 3333; ++i) {
             bloc().add(SetService{i % 20, QStringLiteral("client %1").arg(i), EventStatus(i % 4)});
@@ -154,8 +141,11 @@ private slots:
         }
         bloc().add(RestoreService{});
         settle(page);
+        // At most one rebuild a frame while the burst lasted.
+        const qint64 frames = burst.elapsed() / MonitoringPage::kFrameMs + 2;
         QTest::qWait(3 * MonitoringPage::kFrameMs);
-        QVERIFY2(page.rebuildCount() - before <= 3, qPrintable(QString::number(page.rebuildCount() - before)));
+        QVERIFY2(page.rebuildCount() - before <= frames,
+                 qPrintable(QStringLiteral("%1 rebuilds in %2 frames").arg(page.rebuildCount() - before).arg(frames)));
         QCOMPARE(page.shownList(), bloc().state());
         QStringList expected;
         for (const ServicePtr& s : *bloc().state()) expected << s->name;

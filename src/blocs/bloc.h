@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <deque>
 #include <functional>
@@ -72,7 +73,16 @@ private:
     void drain()
     {
         _drainPosted = false;
+        QElapsedTimer budget;
+        budget.start();
         while (!_queue.empty()) {
+            // A long queue hands the loop back now and then, so that the window keeps
+            // painting; the rest follows, in order, on the next turn.
+            if (budget.elapsed() >= kDrainBudgetMs) {
+                _drainPosted = true;
+                QMetaObject::invokeMethod(this, [this] { drain(); }, Qt::QueuedConnection);
+                return;
+            }
             Event event = std::move(_queue.front());
             _queue.pop_front();
             onEvent(event);
@@ -80,6 +90,8 @@ private:
         }
         emit idle();
     }
+
+    static constexpr qint64 kDrainBudgetMs = 5;
 
     State _state;
     bool _hasPublished = false;

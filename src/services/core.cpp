@@ -246,9 +246,8 @@ EventStatus Core::convertStringToStatus(const QString& text)
 void Core::receive(const ScreenContext& context, const QString& text)
 {
     if (!context.isPresent()) return;  // the windowless mode has nobody to tell
-    auto status = statusFromJson(text);
-    if (!status) return;
-    _inbox.push_back({context, std::move(*status)});
+    // Decoded when its turn comes, so that a burst read in one go costs the loop little.
+    _inbox.push_back({context, text});
     _pumpInbox();
 }
 
@@ -262,7 +261,7 @@ void Core::_pumpInbox()
         }
         const Inbound next = std::move(_inbox.front());
         _inbox.pop_front();
-        _parseStatus(next.context, next.status);
+        if (const auto status = statusFromJson(next.text)) _parseStatus(next.context, *status);
     }
 }
 

@@ -92,7 +92,7 @@ private:
 
     struct Inbound {
         ScreenContext context;
-        Status status;
+        QString text;
     };
     // Messages wait here until the client list has handled the events of the one before,
     // so that positions looked up at dispatch are still right when they are used.

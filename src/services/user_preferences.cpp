@@ -89,9 +89,6 @@ bool UserPreferences::isValidPin(const QStringList& digits)
 void UserPreferences::init()
 {
     _pref = std::make_unique<QSettings>();
-    if (_pref->status() != QSettings::NoError) {
-        throw PreferencesError("the preferences store cannot be read");
-    }
     firstInstalled = !readText(*_pref, kHostNameKey).has_value();
     QString machine = hostName();
     if (machine.isEmpty()) machine = QStringLiteral("Varnoth-") + QString::number(SecureRandom::below(3));

@@ -1,33 +1,62 @@
 #pragma once
 
-#include <QFont>
-#include <QLabel>
-#include <QString>
+#include <QColor>
+#include <QTextLayout>
+#include <QWidget>
 
-// Fits `text` into at most `maxLines` lines of `width` pixels, ending it with an ellipsis
-// when it needs more.
-QString elideToLines(const QString& text, const QFont& font, int width, int maxLines);
-
-// A selectable label that wraps anywhere (long words too), in a colour of its own.
-class WrappingLabel : public QLabel {
+// A text that wraps anywhere (long words too), can be cut after a number of lines with an
+// ellipsis, and can be selected with the mouse and copied. Lighter than a rich-text label:
+// a list of many entries lays out fast.
+class SelectableText : public QWidget {
     Q_OBJECT
 public:
-    explicit WrappingLabel(const QColor& color, bool bold = false, QWidget* parent = nullptr);
-    void setPlainText(const QString& text);
-    QString plainText() const { return _text; }
-    // Cut after this many lines with an ellipsis; 0 for no limit.
-    void setMaxLines(int lines);
+    explicit SelectableText(const QString& text = {}, QWidget* parent = nullptr);
+
+    void setText(const QString& text);
+    QString text() const { return _text; }
+    // What is drawn: the text, or its cut form with an ellipsis.
+    QString shownText() const;
+    void setColor(const QColor& color);
     QColor color() const { return _color; }
+    void setBold(bool bold);
+    void setPointSizeFactor(qreal factor);
+    // 0: no limit.
+    void setMaxLines(int lines);
+    void setAlignment(Qt::Alignment alignment);
+    int lineCount() const;
+
+    QString selectedText() const;
+    void selectAll();
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void refresh();
+    struct Layout;
+    const Layout& layoutFor(int width) const;
+    int positionAt(const QPoint& point) const;
+    void copy() const;
+
     QString _text;
-    QColor _color;
+    QColor _color = Qt::black;
     int _maxLines = 0;
-    int _laidOutWidth = -1;
+    Qt::Alignment _alignment = Qt::AlignLeft;
+    int _anchor = -1;
+    int _cursor = -1;
+    // Layouts for the last few widths: a layout pass asks about several.
+    mutable QList<std::shared_ptr<Layout>> _layouts;
 };
 
 // A thin horizontal rule.

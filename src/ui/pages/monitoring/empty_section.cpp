@@ -1,6 +1,6 @@
 #include "ui/pages/monitoring/empty_section.h"
 
-#include <QLabel>
+#include "ui/commons/texts.h"
 #include <QVBoxLayout>
 
 #include "ui/commons/icons.h"
@@ -14,12 +14,9 @@ EmptySection::EmptySection(QWidget* parent) : QWidget(parent)
     layout->setSpacing(10);
     layout->addSpacing(70);
     layout->addWidget(new IconView(IconKind::information, style::kAccent, 60), 0, Qt::AlignHCenter);
-    auto* text = new QLabel(displayText(QStringLiteral("ServiceEmpty")));
+    auto* text = new SelectableText(displayText(QStringLiteral("ServiceEmpty")));
     text->setObjectName(QStringLiteral("emptyText"));
     text->setAlignment(Qt::AlignHCenter);
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QPalette p = text->palette();
-    p.setColor(QPalette::WindowText, style::kAccent);
-    text->setPalette(p);
-    layout->addWidget(text, 0, Qt::AlignHCenter);
+    text->setColor(style::kAccent);
+    layout->addWidget(text);
 }

@@ -25,12 +25,9 @@ QWidget* heading(IconKind icon, const QString& text)
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
     row->addWidget(new IconView(icon, Qt::black, 24));
-    auto* label = new QLabel(text);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont f = label->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.35);
-    label->setFont(f);
+    auto* label = new SelectableText(text);
+    label->setBold(true);
+    label->setPointSizeFactor(1.35);
     row->addWidget(label, 1);
     layout->addLayout(row);
     layout->addWidget(makeRule(Qt::black));

@@ -1,7 +1,6 @@
 #include "ui/pages/monitoring/section.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 #include "ui/commons/icons.h"
@@ -12,19 +11,17 @@
 namespace {
 
 // "• Client: " in bold, in front of a value that wraps in the rest of the line.
-QWidget* subtitleRow(const QString& labelId, WrappingLabel* value)
+QWidget* subtitleRow(const QString& labelId, SelectableText* value)
 {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(30, 0, 0, 0);
     layout->setSpacing(0);
-    auto* label = new QLabel(QStringLiteral("• ") + displayText(labelId) + QStringLiteral(": "));
+    auto* label = new SelectableText(QStringLiteral("• ") + displayText(labelId) + QStringLiteral(": "));
     label->setObjectName(QStringLiteral("_Subtitle"));
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setBold(true);
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    label->setFixedWidth(label->sizeHint().width());
     layout->addWidget(label, 0, Qt::AlignTop);
     layout->addWidget(value, 1);
     return row;
@@ -43,16 +40,17 @@ Section::Section(QWidget* parent) : QWidget(parent)
     titleLayout->setContentsMargins(0, 0, 0, 0);
     titleLayout->setSpacing(8);
     titleLayout->addWidget(new IconView(IconKind::checklist, Qt::black, 20), 0, Qt::AlignTop);
-    _name = new WrappingLabel(Qt::black, true);
+    _name = new SelectableText;
+    _name->setBold(true);
+    _name->setPointSizeFactor(1.1);
     _name->setMaxLines(3);
-    QFont nameFont = _name->font();
-    nameFont.setPointSizeF(nameFont.pointSizeF() * 1.1);
-    _name->setFont(nameFont);
     titleLayout->addWidget(_name, 1);
     layout->addWidget(title);
 
-    _client = new WrappingLabel(style::kAccent);
-    _status = new WrappingLabel(style::kAccent);
+    _client = new SelectableText;
+    _client->setColor(style::kAccent);
+    _status = new SelectableText;
+    _status->setColor(style::kAccent);
     layout->addWidget(subtitleRow(QStringLiteral("Client"), _client));
     layout->addWidget(subtitleRow(QStringLiteral("Status"), _status));
     layout->addSpacing(6);
@@ -73,7 +71,7 @@ QString Section::statusWord(EventStatus status)
 void Section::setService(const ServicePtr& service)
 {
     _service = service;
-    _name->setPlainText(service->name);
-    _client->setPlainText(service->client);
-    _status->setPlainText(statusWord(service->status));
+    _name->setText(service->name);
+    _client->setText(service->client);
+    _status->setText(statusWord(service->status));
 }

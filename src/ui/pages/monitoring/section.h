@@ -4,7 +4,7 @@
 
 #include "models/service.h"
 
-class WrappingLabel;
+class SelectableText;
 
 // One client entry: the service's name, its client and its status.
 class Section : public QWidget {
@@ -16,13 +16,13 @@ public:
 
     static QString statusWord(EventStatus status);
 
-    WrappingLabel* nameLabel() const { return _name; }
-    WrappingLabel* clientLabel() const { return _client; }
-    WrappingLabel* statusLabel() const { return _status; }
+    SelectableText* nameLabel() const { return _name; }
+    SelectableText* clientLabel() const { return _client; }
+    SelectableText* statusLabel() const { return _status; }
 
 private:
     ServicePtr _service;  // shared with the client list until the next rebuild
-    WrappingLabel* _name;
-    WrappingLabel* _client;
-    WrappingLabel* _status;
+    SelectableText* _name;
+    SelectableText* _client;
+    SelectableText* _status;
 };
