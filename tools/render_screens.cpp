@@ -7,7 +7,14 @@
 
 #include "blocs/screen_context.h"
 #include "blocs/services_bloc.h"
+#include "blocs/enabled_apply_bloc.h"
 #include "models/service.h"
+#include "models/settings_config.h"
+#include "services/user_preferences.h"
+#include "ui/alert.h"
+#include "ui/commons/ui_textformfield.h"
+#include "ui/pages/settings/name.h"
+#include "ui/pages/settings/settings_page.h"
 #include "ui/commons/style.h"
 #include "ui/pages/monitoring/monitoring_page.h"
 
@@ -66,6 +73,25 @@ int main(int argc, char** argv)
         MonitoringPage page(context);
         page.resize(430, 480);
         save(page, out + QStringLiteral("/monitoring-list.png"));
+    }
+    UserPreferences& prefs = UserPreferences::instance();
+    prefs.name = QStringLiteral("Living-room-PC");
+    prefs.pinNumber = QStringList{"4", "8", "1", "5", "1", "6"};
+    prefs.bitrate = 100;
+    SettingsConfig::instance().init();
+    root.blocEnabledApply().add(DisableApply{true, true, true, true});
+    {
+        SettingsPage page(context);
+        page.resize(430, 480);
+        save(page, out + QStringLiteral("/settings.png"));
+        page.nameSection()->field()->setText(QStringLiteral("Living-room-PC 2"));
+        root.blocEnabledApply().add(EnableApply{});
+        QApplication::processEvents();
+        save(page, out + QStringLiteral("/settings-edited.png"));
+        auto* dialog = Alert().showSettingsAlert(&page, SettingsConfig::instance().nameController,
+                                                 SettingsConfig::instance().pinControllers, 100, {});
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        if (dialog->grab().save(out + QStringLiteral("/dialog.png"))) std::printf("%s/dialog.png\n", qPrintable(out));
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "blocs/screen_context.h"
 
+#include "blocs/enabled_apply_bloc.h"
 #include "blocs/services_bloc.h"
 #include "blocs/start_bloc.h"
 
@@ -16,6 +17,17 @@ BlocServices& ScreenRoot::blocServices()
 {
     if (!_blocServices) _blocServices = std::make_unique<BlocServices>();
     return *_blocServices;
+}
+
+BlocEnabledApply& ScreenRoot::blocEnabledApply()
+{
+    if (!_blocEnabledApply) _blocEnabledApply = std::make_unique<BlocEnabledApply>();
+    return *_blocEnabledApply;
+}
+
+BlocEnabledApply* ScreenContext::blocEnabledApply() const
+{
+    return _root ? &_root->blocEnabledApply() : nullptr;
 }
 
 BlocStart* ScreenContext::blocStart() const { return _root ? &_root->blocStart() : nullptr; }

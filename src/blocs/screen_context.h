@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <memory>
 
+class BlocEnabledApply;
 class BlocStart;
 class BlocServices;
 
@@ -17,10 +18,12 @@ public:
 
     BlocStart& blocStart();
     BlocServices& blocServices();
+    BlocEnabledApply& blocEnabledApply();
 
 private:
     std::unique_ptr<BlocStart> _blocStart;
     std::unique_ptr<BlocServices> _blocServices;
+    std::unique_ptr<BlocEnabledApply> _blocEnabledApply;
 };
 
 // An optional handle to the running main window's screen tree. It stays safe when the window
@@ -34,6 +37,7 @@ public:
     ScreenRoot* root() const { return _root.data(); }
     BlocStart* blocStart() const;
     BlocServices* blocServices() const;
+    BlocEnabledApply* blocEnabledApply() const;
 
 private:
     QPointer<ScreenRoot> _root;

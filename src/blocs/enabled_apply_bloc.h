@@ -1,0 +1,35 @@
+#pragma once
+
+#include <variant>
+
+#include "blocs/bloc.h"
+
+class SettingsConfig;
+class UserPreferences;
+
+struct EnableApply {};
+struct DisableApply {
+    bool checkChanges = false;
+    bool restoreName = false;
+    bool restorePin = false;
+    bool restoreBitrate = false;
+};
+using EnabledApplyEvent = std::variant<EnableApply, DisableApply>;
+
+// Whether the Settings page holds edits to apply. Each event first backs the saved values up.
+class BlocEnabledApply : public Bloc<bool, EnabledApplyEvent> {
+public:
+    explicit BlocEnabledApply(QObject* parent = nullptr);
+
+    UserPreferences& userPreferences;
+    SettingsConfig& settingsConfig;
+
+    // True when the editing model holds nothing new.
+    bool _comparePrevValues() const;
+
+protected:
+    void onEvent(const EnabledApplyEvent& event) override;
+
+private:
+    void _backupPrevValues();
+};

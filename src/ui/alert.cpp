@@ -1,0 +1,118 @@
+#include "ui/alert.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "models/editing_buffer.h"
+#include "models/settings_config.h"
+#include "ui/commons/style.h"
+#include "ui/commons/texts.h"
+#include "ui/display_texts.h"
+
+namespace {
+
+QString _style(const QColor& background)
+{
+    return QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 8px;"
+                          " font-weight: 600; padding: 0 18px; }"
+                          "QPushButton:focus { border: 2px solid #225F5F; }"
+                          "QPushButton:pressed { background: %2; }")
+        .arg(background.name(), background.darker(115).name());
+}
+
+QPushButton* _text(const QString& label, const QColor& background)
+{
+    auto* button = new QPushButton(label);
+    button->setMinimumSize(100, 50);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(_style(background));
+    return button;
+}
+
+}  // namespace
+
+SettingsAlertDialog::SettingsAlertDialog(EditingBuffer* nameController, QList<EditingBuffer*> pinControllers,
+                                         double bitrate, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      _nameController(nameController),
+      _pinControllers(std::move(pinControllers)),
+      _bitrate(bitrate)
+{
+    setObjectName(QStringLiteral("settingsAlert"));
+    setModal(true);
+    setAttribute(Qt::WA_TranslucentBackground);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(28, 28, 28, 24);
+    layout->setSpacing(22);
+    auto* message = new SelectableText(displayText(QStringLiteral("AlertToSave")));
+    message->setObjectName(QStringLiteral("message"));
+    message->setAlignment(Qt::AlignHCenter);
+    message->setPointSizeFactor(1.05);
+    layout->addWidget(message);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(16);
+    buttons->addStretch(1);
+    _no = _text(displayText(QStringLiteral("Cancel")), style::kUnselectedPage);
+    _apply = _text(displayText(QStringLiteral("Apply")), style::kAccent);
+    buttons->addWidget(_no);
+    buttons->addWidget(_apply);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    connect(_no, &QPushButton::clicked, this, &SettingsAlertDialog::closeByButton);
+    connect(_apply, &QPushButton::clicked, this, [this] {
+        _saveConfig();
+        closeByButton();
+    });
+    setFixedWidth(340);
+    _apply->setDefault(true);
+    _apply->setFocus();
+}
+
+void SettingsAlertDialog::_saveConfig()
+{
+    QStringList pins;
+    for (const EditingBuffer* b : std::as_const(_pinControllers)) pins << b->text();
+    applySettings(_nameController ? _nameController->text() : QString(), pins, _bitrate);
+}
+
+void SettingsAlertDialog::closeByButton()
+{
+    _closingByButton = true;
+    done(QDialog::Accepted);
+}
+
+void SettingsAlertDialog::closeEvent(QCloseEvent* event)
+{
+    // Only the two buttons close the dialog.
+    if (!_closingByButton) event->ignore();
+}
+
+void SettingsAlertDialog::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 0, 0, 40), 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
+}
+
+SettingsAlertDialog* Alert::showSettingsAlert(QWidget* parent, EditingBuffer* nameController,
+                                              const QList<EditingBuffer*>& pinControllers, double bitrate,
+                                              std::function<void()> closed)
+{
+    auto* dialog = new SettingsAlertDialog(nameController, pinControllers, bitrate, parent ? parent->window() : nullptr);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QDialog::finished, dialog, [closed = std::move(closed)](int) {
+        if (closed) closed();
+    });
+    dialog->adjustSize();
+    if (QWidget* window = dialog->parentWidget()) {
+        const QRect area = window->geometry();
+        dialog->move(area.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+    }
+    dialog->open();
+    return dialog;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <functional>
+
+class EditingBuffer;
+class QPushButton;
+
+// The apply-changes dialog: modal, closed only by its two buttons.
+class SettingsAlertDialog : public QDialog {
+    Q_OBJECT
+public:
+    SettingsAlertDialog(EditingBuffer* nameController, QList<EditingBuffer*> pinControllers,
+                        double bitrate, QWidget* parent);
+    QPushButton* noButton() const { return _no; }
+    QPushButton* applyButton() const { return _apply; }
+
+    void reject() override {}  // Escape does not close it
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void _saveConfig();
+    void closeByButton();
+
+    EditingBuffer* _nameController;
+    QList<EditingBuffer*> _pinControllers;
+    double _bitrate;
+    QPushButton* _no;
+    QPushButton* _apply;
+    bool _closingByButton = false;
+};
+
+class Alert {
+public:
+    // Shows the dialog over `parent`'s window; `closed` runs once it has closed, whichever
+    // button closed it.
+    SettingsAlertDialog* showSettingsAlert(QWidget* parent, EditingBuffer* nameController,
+                                           const QList<EditingBuffer*>& pinControllers, double bitrate,
+                                           std::function<void()> closed);
+};

@@ -1,0 +1,109 @@
+#include "ui/pages/settings/bitrate_limit.h"
+
+#include <QLabel>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "blocs/enabled_apply_bloc.h"
+#include "models/settings_config.h"
+#include "services/user_preferences.h"
+#include "ui/commons/style.h"
+#include "ui/display_texts.h"
+#include "ui/pages/settings/section_title.h"
+
+BitrateLimit::BitrateLimit(BlocEnabledApply* bloc, QWidget* parent)
+    : QWidget(parent),
+      _userPreferences(UserPreferences::instance()),
+      _settingsConfig(SettingsConfig::instance()),
+      _blocEnabledApply(bloc)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 14, 0, 14);
+    layout->setSpacing(16);
+    _title = new SectionTitle(IconKind::twoWayArrows, displayText(QStringLiteral("Bitrate")));
+    layout->addWidget(_title);
+
+    _slider = new QSlider(Qt::Horizontal);
+    _slider->setRange(kMinimum / kStep, kMaximum / kStep);  // 19 divisions
+    _slider->setPageStep(1);
+    _slider->setTickPosition(QSlider::TicksBelow);
+    _slider->setTickInterval(1);
+    _slider->setAccessibleName(displayText(QStringLiteral("Bitrate")));
+    _slider->setStyleSheet(QStringLiteral(
+        "QSlider::groove:horizontal { height: 4px; background: #D6ECEC; border-radius: 2px; }"
+        "QSlider::sub-page:horizontal { background: #38A3A3; border-radius: 2px; }"
+        "QSlider::handle:horizontal { background: #38A3A3; width: 18px; height: 18px;"
+        " margin: -7px 0; border-radius: 9px; }"
+        "QSlider::handle:horizontal:focus { border: 2px solid #225F5F; }"));
+    layout->addWidget(_slider);
+
+    _dragLabel = new QLabel(this);
+    _dragLabel->setAlignment(Qt::AlignCenter);
+    _dragLabel->setStyleSheet(QStringLiteral(
+        "QLabel { background: #38A3A3; color: white; border-radius: 6px; padding: 2px 6px; font-weight: 600; }"));
+    _dragLabel->hide();
+
+    connect(_slider, &QSlider::valueChanged, this, [this](int position) {
+        _settingsConfig.sliderValue = position * kStep;
+        showValue();
+        // A keyboard step has no release: it is decided at once, and keeps the focus.
+        if (!_slider->isSliderDown()) decide();
+    });
+    connect(_slider, &QSlider::sliderPressed, this, &BitrateLimit::showValue);
+    connect(_slider, &QSlider::sliderReleased, this, [this] {
+        _dragLabel->hide();
+        _slider->clearFocus();
+        decide();
+    });
+    _initWidget();
+}
+
+void BitrateLimit::_initWidget()
+{
+    // The slider is not reset here: it shows the current value of the editing model.
+    const QSignalBlocker quiet(_slider);
+    _slider->setValue(shownValue(_settingsConfig.sliderValue) / kStep);
+    showValue();
+}
+
+int BitrateLimit::shownValue(double megabits)
+{
+    if (!std::isfinite(megabits)) return kMinimum;
+    return std::clamp(static_cast<int>(std::round(megabits)), kMinimum, kMaximum);
+}
+
+QString BitrateLimit::valueText() const { return _title->trailingText(); }
+
+void BitrateLimit::showValue()
+{
+    const QString value = QString::number(shownValue(_settingsConfig.sliderValue));
+    _title->setTrailingText(value + QStringLiteral(" Mbps"));
+    if (!_slider->isSliderDown()) return;
+    QStyleOptionSlider option;
+    option.initFrom(_slider);
+    option.minimum = _slider->minimum();
+    option.maximum = _slider->maximum();
+    option.sliderPosition = _slider->sliderPosition();
+    option.sliderValue = _slider->value();
+    option.orientation = Qt::Horizontal;
+    const QRect handle = _slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, _slider);
+    _dragLabel->setText(value);
+    _dragLabel->adjustSize();
+    const QPoint center = _slider->mapTo(this, handle.center());
+    _dragLabel->move(center.x() - _dragLabel->width() / 2, _slider->y() - _dragLabel->height() - 4);
+    _dragLabel->show();
+    _dragLabel->raise();
+}
+
+void BitrateLimit::decide()
+{
+    if (!_blocEnabledApply) return;
+    if (_settingsConfig.sliderValue != _userPreferences.prevBitrate) {
+        _blocEnabledApply->add(EnableApply{});
+    } else {
+        _blocEnabledApply->add(DisableApply{true, false, false, true});
+    }
+}

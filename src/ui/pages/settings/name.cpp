@@ -1,0 +1,106 @@
+#include "ui/pages/settings/name.h"
+
+#include <QKeyEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "blocs/enabled_apply_bloc.h"
+#include "models/settings_config.h"
+#include "services/user_preferences.h"
+#include "ui/commons/ui_textformfield.h"
+#include "ui/display_texts.h"
+#include "ui/pages/settings/section_title.h"
+
+Name::Name(BlocEnabledApply* bloc, QWidget* parent)
+    : QWidget(parent),
+      _userPreferences(UserPreferences::instance()),
+      _settingsConfig(SettingsConfig::instance()),
+      _blocEnabledApply(bloc)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 14, 0, 14);
+    layout->setSpacing(10);
+    layout->addWidget(new SectionTitle(IconKind::computer, displayText(QStringLiteral("Name"))));
+    _field = new UITextformfield(_settingsConfig.nameController,
+                                 [this](const QString& text) { onChanged(text); },
+                                 displayText(QStringLiteral("NameHintText")));
+    _field->setAccessibleName(displayText(QStringLiteral("Name")));
+    _field->installEventFilter(this);
+    layout->addWidget(_field);
+    _initWidget();
+}
+
+void Name::_initWidget()
+{
+    if (_settingsConfig.nameController) _settingsConfig.nameController->setText(_userPreferences.name);
+}
+
+void Name::onChanged(const QString& text)
+{
+    if (!_blocEnabledApply) return;
+    if (text.isEmpty()) {
+        _blocEnabledApply->add(DisableApply{false, true});
+    } else if (text == _userPreferences.prevName) {
+        _blocEnabledApply->add(DisableApply{true, true});
+    } else {
+        _blocEnabledApply->add(EnableApply{});
+    }
+}
+
+QString Name::keyLabel(const QKeyEvent& event)
+{
+    if (event.modifiers() & Qt::KeypadModifier) {
+        switch (event.key()) {
+            case Qt::Key_Period:
+            case Qt::Key_Comma:
+            case Qt::Key_Delete: return QStringLiteral("Numpad Decimal");
+            case Qt::Key_Slash: return QStringLiteral("Numpad Divide");
+            case Qt::Key_Asterisk: return QStringLiteral("Numpad Multiply");
+            case Qt::Key_Minus: return QStringLiteral("Numpad Subtract");
+            case Qt::Key_Plus: return QStringLiteral("Numpad Add");
+            default:
+                if (event.key() >= Qt::Key_0 && event.key() <= Qt::Key_9) {
+                    return QStringLiteral("Numpad ") + QString::number(event.key() - Qt::Key_0);
+                }
+        }
+    }
+    const QString text = event.text();
+    return text.size() == 1 && text[0].isPrint() ? text.toUpper() : QString();
+}
+
+bool Name::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _field && event->type() == QEvent::KeyPress && _settingsConfig.nameController) {
+        QString label = keyLabel(*static_cast<QKeyEvent*>(event));
+        const qsizetype numpad = _settingsConfig.numpadKeyLabels.indexOf(label);
+        if (numpad >= 0) label = _settingsConfig.numpadCharacters[numpad];
+        if (_settingsConfig.insertableCharacters.contains(label)) {
+            const int cursor = _settingsConfig.nameController->value().selectionBase;
+            // The field handles the key meanwhile; afterwards we look whether it took it.
+            QTimer::singleShot(kFallbackDelayMs, this, [this, label, cursor] { fallback(label, cursor); });
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Name::fallback(const QString& character, int cursor)
+{
+    EditingBuffer* buffer = _settingsConfig.nameController;
+    if (!buffer) return;
+    const QString text = buffer->text();
+    QString result;
+    int caret = 0;
+    if (cursor >= 0 && cursor < text.size()) {
+        if (text.mid(cursor, 1) == character) return;  // the field inserted it
+        result = text.left(cursor) + character + text.mid(cursor);
+        caret = cursor + 1;
+    } else {
+        if (text.isEmpty() || text.right(1) == character) return;
+        result = text + character;
+        caret = static_cast<int>(result.size());
+    }
+    // The field refused the key because the name is at its byte limit; the fallback keeps
+    // to the same limit instead of going past it.
+    if (LengthLimitFormatter::bytesLength(result) > UITextformfield::kMaxBytes) return;
+    buffer->setValue(TextEditingValue::caretAt(result, caret));
+}

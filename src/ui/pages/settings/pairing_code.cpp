@@ -1,0 +1,83 @@
+#include "ui/pages/settings/pairing_code.h"
+
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "blocs/enabled_apply_bloc.h"
+#include "models/settings_config.h"
+#include "services/secure_random.h"
+#include "services/user_preferences.h"
+#include "ui/commons/icons.h"
+#include "ui/commons/style.h"
+#include "ui/display_texts.h"
+#include "ui/pages/settings/section_title.h"
+
+_PairingNumber::_PairingNumber(EditingBuffer* buffer, QWidget* parent) : QLineEdit(parent), _buffer(buffer)
+{
+    setReadOnly(true);
+    setEnabled(false);
+    setFocusPolicy(Qt::NoFocus);
+    setAlignment(Qt::AlignCenter);
+    setFixedSize(40, 46);
+    QFont f = font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    setFont(f);
+    setStyleSheet(QStringLiteral("QLineEdit { background: white; color: #222222; border: 1px solid #BBBBBB;"
+                                 " border-radius: 8px; }"));
+    const auto show = [this] {
+        if (_buffer) setText(_buffer->text());
+    };
+    if (_buffer) connect(_buffer, &EditingBuffer::changed, this, show);
+    show();
+}
+
+PinNumber::PinNumber(BlocEnabledApply* bloc, QWidget* parent)
+    : QWidget(parent),
+      _userPreferences(UserPreferences::instance()),
+      _settingsConfig(SettingsConfig::instance()),
+      _blocEnabledApply(bloc)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 14, 0, 14);
+    layout->setSpacing(10);
+    layout->addWidget(new SectionTitle(IconKind::link, displayText(QStringLiteral("PinNumber"))));
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    for (EditingBuffer* buffer : std::as_const(_settingsConfig.pinControllers)) {
+        row->addWidget(new _PairingNumber(buffer));
+    }
+    row->addStretch(1);
+    _refresh = new QToolButton;
+    _refresh->setIcon(makeIcon(IconKind::refresh, style::kAccent));
+    _refresh->setIconSize(QSize(26, 26));
+    _refresh->setAutoRaise(true);
+    _refresh->setCursor(Qt::PointingHandCursor);
+    _refresh->setToolTip(QStringLiteral("New PIN"));
+    _refresh->setAccessibleName(QStringLiteral("New PIN"));
+    connect(_refresh, &QToolButton::clicked, this, &PinNumber::_setRandomNumbers);
+    row->addWidget(_refresh);
+    layout->addLayout(row);
+    _initWidget();
+}
+
+void PinNumber::_initWidget()
+{
+    for (int i = 0; i < _settingsConfig.pinControllers.size(); ++i) {
+        _settingsConfig.pinControllers[i]->setText(_userPreferences.pinNumber.value(i));
+    }
+}
+
+void PinNumber::_setRandomNumbers()
+{
+    for (EditingBuffer* buffer : std::as_const(_settingsConfig.pinControllers)) {
+        buffer->setText(QString::number(SecureRandom::below(10)));
+    }
+    if (!_blocEnabledApply) return;
+    if (_userPreferences.pinNumber == _userPreferences.prevPinNumber) {
+        _blocEnabledApply->add(EnableApply{});
+    } else {
+        _blocEnabledApply->add(DisableApply{true, false, true});
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QWidget>
+
+class BlocEnabledApply;
+class EditingBuffer;
+class QToolButton;
+class SettingsConfig;
+class UserPreferences;
+
+// One read-only PIN digit, shown from its editing buffer.
+class _PairingNumber : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit _PairingNumber(EditingBuffer* buffer, QWidget* parent = nullptr);
+
+private:
+    QPointer<EditingBuffer> _buffer;
+};
+
+// The PIN section: six digits and a button that draws new ones.
+class PinNumber : public QWidget {
+    Q_OBJECT
+public:
+    explicit PinNumber(BlocEnabledApply* bloc, QWidget* parent = nullptr);
+    QToolButton* refreshButton() const { return _refresh; }
+    void _setRandomNumbers();
+
+private:
+    void _initWidget();
+
+    UserPreferences& _userPreferences;
+    SettingsConfig& _settingsConfig;
+    QPointer<BlocEnabledApply> _blocEnabledApply;
+    QToolButton* _refresh;
+};

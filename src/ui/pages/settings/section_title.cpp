@@ -1,0 +1,34 @@
+#include "ui/pages/settings/section_title.h"
+
+#include <QHBoxLayout>
+
+#include "ui/commons/style.h"
+#include "ui/commons/texts.h"
+
+SectionTitle::SectionTitle(IconKind icon, const QString& label, QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    layout->addWidget(new IconView(icon, Qt::black, 22));
+    auto* text = new SelectableText(label);
+    text->setBold(true);
+    text->setPointSizeFactor(1.1);
+    layout->addWidget(text, 1);
+}
+
+void SectionTitle::setTrailingText(const QString& text)
+{
+    if (!_trailing) {
+        _trailing = new SelectableText;
+        _trailing->setBold(true);
+        _trailing->setColor(style::kAccent);
+        _trailing->setAlignment(Qt::AlignRight);
+        _trailing->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        _trailing->setFixedWidth(90);
+        static_cast<QHBoxLayout*>(layout())->addWidget(_trailing);
+    }
+    _trailing->setText(text);
+}
+
+QString SectionTitle::trailingText() const { return _trailing ? _trailing->text() : QString(); }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWidget>
+
+#include "ui/commons/icons.h"
+
+class SelectableText;
+
+// An icon and a bold label heading a Settings section; optional text at the right end.
+class SectionTitle : public QWidget {
+    Q_OBJECT
+public:
+    SectionTitle(IconKind icon, const QString& label, QWidget* parent = nullptr);
+    void setTrailingText(const QString& text);
+    QString trailingText() const;
+
+private:
+    SelectableText* _trailing = nullptr;
+};

@@ -1,0 +1,93 @@
+#include "ui/pages/settings/settings_page.h"
+
+#include <QHBoxLayout>
+#include <QSlider>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "blocs/enabled_apply_bloc.h"
+#include "models/settings_config.h"
+#include "services/core.h"
+#include "ui/commons/icons.h"
+#include "ui/commons/notice.h"
+#include "ui/commons/style.h"
+#include "ui/commons/texts.h"
+#include "ui/commons/ui_elevated_button.h"
+#include "ui/commons/ui_scroll_view.h"
+#include "ui/commons/ui_textformfield.h"
+#include "ui/display_texts.h"
+#include "ui/pages/settings/bitrate_limit.h"
+#include "ui/pages/settings/name.h"
+#include "ui/pages/settings/pairing_code.h"
+
+SettingsPage::SettingsPage(const ScreenContext& context, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("SettingsPage"));
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, style::kPageBackground);
+    setPalette(background);
+    _initWidget(context);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    // Header: it does not scroll.
+    auto* header = new QWidget;
+    header->setObjectName(QStringLiteral("_Title"));
+    auto* headerLayout = new QVBoxLayout(header);
+    headerLayout->setContentsMargins(27, 12, 27, 0);
+    headerLayout->setSpacing(8);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    row->addWidget(new IconView(IconKind::gear, Qt::black, 24));
+    auto* title = new SelectableText(displayText(QStringLiteral("Settings")));
+    title->setBold(true);
+    title->setPointSizeFactor(1.35);
+    row->addWidget(title, 1);
+    _apply = new UIElevatedButton(displayText(QStringLiteral("Apply")), [this] { _setCoreConfig(); },
+                                  _blocEnabledApply && _blocEnabledApply->state());
+    row->addWidget(_apply);
+    headerLayout->addLayout(row);
+    headerLayout->addWidget(makeRule(Qt::black));
+    layout->addWidget(header);
+    if (_blocEnabledApply) {
+        // Only the button follows the Apply state; the page is not rebuilt by it.
+        _blocEnabledApply->listen(_apply, [this](bool enabled) { _apply->setEnabledFlag(enabled); });
+    }
+
+    auto* scroll = new UIScrollView;
+    _name = new Name(_blocEnabledApply);
+    _pin = new PinNumber(_blocEnabledApply);
+    _bitrate = new BitrateLimit(_blocEnabledApply);
+    scroll->addChild(_name);
+    scroll->addChild(makeRule(style::kDivider));
+    scroll->addChild(_pin);
+    scroll->addChild(makeRule(style::kDivider));
+    scroll->addChild(_bitrate);
+    layout->addWidget(scroll, 1);
+
+    setTabOrder(_apply, _name->field());
+    setTabOrder(_name->field(), _pin->refreshButton());
+    setTabOrder(_pin->refreshButton(), _bitrate->slider());
+
+    // The engine's answer to settings it refused is told to the user.
+    connect(&Core::instance(), &Core::configRejected, this, [this](const QStringList& errors) {
+        Notice::show(this, QStringLiteral("The engine did not take the settings: ") + errors.join(QStringLiteral("; ")),
+                     5000);
+    });
+}
+
+void SettingsPage::_initWidget(const ScreenContext& context)
+{
+    _blocEnabledApply = context.blocEnabledApply();
+    if (_blocEnabledApply) _blocEnabledApply->add(DisableApply{true});
+}
+
+void SettingsPage::_setCoreConfig()
+{
+    const SettingsConfig& settings = SettingsConfig::instance();
+    applySettings(settings.nameController->text(), settings.pinTexts(), settings.sliderValue);
+    if (_blocEnabledApply) _blocEnabledApply->add(DisableApply{true});
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "blocs/screen_context.h"
+
+class BitrateLimit;
+class BlocEnabledApply;
+class Name;
+class PinNumber;
+class UIElevatedButton;
+
+// Edits host name, PIN and bit rate in the editing model; Apply saves and sends them.
+class SettingsPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit SettingsPage(const ScreenContext& context, QWidget* parent = nullptr);
+
+    UIElevatedButton* applyButton() const { return _apply; }
+    Name* nameSection() const { return _name; }
+    PinNumber* pinSection() const { return _pin; }
+    BitrateLimit* bitrateSection() const { return _bitrate; }
+
+    void _setCoreConfig();
+
+private:
+    void _initWidget(const ScreenContext& context);
+
+    QPointer<BlocEnabledApply> _blocEnabledApply;
+    UIElevatedButton* _apply = nullptr;
+    Name* _name = nullptr;
+    PinNumber* _pin = nullptr;
+    BitrateLimit* _bitrate = nullptr;
+};

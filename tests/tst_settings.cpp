@@ -1,0 +1,337 @@
+// The Settings page, its Apply state and the apply-changes dialog, driven as a user would,
+// with the stand-in engine behind the controller.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QToolButton>
+#include <QWebSocket>
+
+#include "blocs/enabled_apply_bloc.h"
+#include "blocs/screen_context.h"
+#include "models/settings_config.h"
+#include "services/core.h"
+#include "services/user_preferences.h"
+#include "test_support.h"
+#include "ui/alert.h"
+#include "ui/commons/notice.h"
+#include "ui/commons/texts.h"
+#include "ui/commons/ui_elevated_button.h"
+#include "ui/commons/ui_textformfield.h"
+#include "ui/pages/settings/bitrate_limit.h"
+#include "ui/pages/settings/name.h"
+#include "ui/pages/settings/pairing_code.h"
+#include "ui/pages/settings/settings_page.h"
+
+namespace {
+const QStringList kSavedPin{"1", "2", "3", "4", "5", "6"};
+}
+
+class TestSettings : public QObject {
+    Q_OBJECT
+
+private:
+    UserPreferences& prefs = UserPreferences::instance();
+    SettingsConfig& settings = SettingsConfig::instance();
+    std::unique_ptr<ScreenRoot> root;
+    std::unique_ptr<QWidget> window;
+    SettingsPage* page = nullptr;
+
+    BlocEnabledApply& apply() { return root->blocEnabledApply(); }
+    UITextformfield* field() { return page->nameSection()->field(); }
+    void settle() { QTRY_VERIFY(!apply().hasPendingEvents()); }
+
+    // The page as the home screen shows it: its build and the home's reset.
+    void openPage()
+    {
+        window = std::make_unique<QWidget>();
+        window->resize(430, 480);
+        apply().add(DisableApply{true, true, true, true});
+        page = new SettingsPage(ScreenContext(root.get()), window.get());
+        page->resize(430, 480);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        settle();
+        QVERIFY(!apply().state());
+        QVERIFY(!page->applyButton()->isEnabled());
+    }
+
+    void type(const QString& text)
+    {
+        field()->setFocus();
+        QTest::keyClicks(field(), text);
+        settle();
+    }
+
+    void dragSliderTo(int megabits)
+    {
+        QSlider* slider = page->bitrateSection()->slider();
+        slider->setSliderDown(true);
+        slider->setSliderPosition(megabits / 10);
+        QCOMPARE(page->bitrateSection()->valueText(), QStringLiteral("%1 Mbps").arg(megabits));
+        QVERIFY(page->bitrateSection()->dragLabel()->isVisible());
+        slider->setSliderDown(false);
+        emit slider->sliderReleased();
+        settle();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        testing::clearPreferences();
+        prefs.init();
+        Core::instance().init();
+    }
+
+    void init()
+    {
+        testing::clearEngineRecord();
+        prefs.name = QStringLiteral("Den");
+        prefs.pinNumber = kSavedPin;
+        prefs.bitrate = 100;
+        prefs.saveData();
+        settings.init();
+        root = std::make_unique<ScreenRoot>();
+        openPage();
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        root.reset();
+        Core::instance().shutdown();
+    }
+
+    void pageShowsTheSavedValues()
+    {
+        QCOMPARE(field()->text(), QStringLiteral("Den"));
+        QCOMPARE(field()->placeholderText(), QStringLiteral("Enter Name"));
+        QStringList digits;
+        for (auto* box : page->pinSection()->findChildren<_PairingNumber*>()) {
+            digits << box->text();
+            QVERIFY(!box->isEnabled());
+            QCOMPARE(box->focusPolicy(), Qt::NoFocus);
+        }
+        QCOMPARE(digits, kSavedPin);
+        QCOMPARE(page->bitrateSection()->valueText(), QStringLiteral("100 Mbps"));
+        QCOMPARE(page->bitrateSection()->slider()->value(), 10);
+    }
+
+    void typingAndDeletingAgain()
+    {
+        type("x");
+        QVERIFY(apply().state());
+        QVERIFY(page->applyButton()->isEnabled());
+        QTest::keyClick(field(), Qt::Key_Backspace);
+        settle();
+        QCOMPARE(field()->text(), QStringLiteral("Den"));
+        QVERIFY(!apply().state());
+        QVERIFY(!page->applyButton()->isEnabled());
+    }
+
+    void emptiedNameThenRefreshedPin()
+    {
+        field()->selectAll();
+        QTest::keyClick(field(), Qt::Key_Backspace);
+        settle();
+        QVERIFY(!apply().state());  // an empty name disables Apply whatever else changed
+        QTest::mouseClick(page->pinSection()->refreshButton(), Qt::LeftButton);
+        settle();
+        QVERIFY(apply().state());
+        QCOMPARE(field()->text(), QString());
+        for (const QString& d : settings.pinTexts()) QVERIFY(d.size() == 1 && d[0].isDigit());
+        // Apply then saves and sends the empty name.
+        page->_setCoreConfig();
+        settle();
+        QCOMPARE(prefs.name, QString());
+        QVERIFY(!apply().state());
+    }
+
+    void sliderAwayAndBack()
+    {
+        dragSliderTo(150);
+        QVERIFY(apply().state());
+        QCOMPARE(settings.sliderValue, 150.0);
+        dragSliderTo(100);
+        QVERIFY(!apply().state());
+        // With an edited name, back at the saved rate still leaves something to apply.
+        type("y");
+        dragSliderTo(70);
+        dragSliderTo(100);
+        QVERIFY(apply().state());
+    }
+
+    void everyDraggedValueIsAStepOfTen()
+    {
+        QSlider* slider = page->bitrateSection()->slider();
+        QCOMPARE(slider->minimum() * 10, 10);
+        QCOMPARE(slider->maximum() * 10, 200);
+        slider->setSliderDown(true);
+        for (int p = slider->minimum(); p <= slider->maximum(); ++p) {
+            slider->setSliderPosition(p);
+            QCOMPARE(int(settings.sliderValue) % 10, 0);
+            QCOMPARE(settings.sliderValue, p * 10.0);
+        }
+        slider->setSliderDown(false);
+    }
+
+    void applySavesSendsAndDisablesItself()
+    {
+        ScreenContext context(root.get());
+        QSignalSpy opened(&Core::instance(), &Core::channelOpened);
+        Core::instance().startup(context);
+        QVERIFY(opened.wait(5000));
+
+        field()->selectAll();
+        type("Attic");
+        QTest::mouseClick(page->pinSection()->refreshButton(), Qt::LeftButton);
+        dragSliderTo(120);
+        const QStringList pin = settings.pinTexts();
+        QVERIFY(apply().state());
+        QTest::mouseClick(page->applyButton(), Qt::LeftButton);
+        settle();
+        QVERIFY(!apply().state());
+        QVERIFY(!page->applyButton()->isEnabled());
+        QCOMPARE(prefs.prevName, QStringLiteral("Attic"));
+        QCOMPARE(prefs.prevPinNumber, pin);
+        QCOMPARE(prefs.prevBitrate, 120.0);
+        QCOMPARE(field()->text(), QStringLiteral("Attic"));  // the page keeps the applied values
+
+        // The engine got the three changes and the request, in order, and took them.
+        QStringList expected = Core::setConfigMessages(120, "Attic", pin);
+        expected << Core::instance().getConfigMessage;
+        QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord("admin.message").size(), 4, 5000);
+        QStringList sent;
+        for (const QJsonObject& o : testing::engineRecord("admin.message")) sent << o["text"].toString();
+        QCOMPARE(sent, expected);
+        QTRY_VERIFY_WITH_TIMEOUT(testing::logText().contains(QStringLiteral("[core] Get config: {hostName: Attic, maxBitRate: 120000000")), 5000);
+
+        // And the store keeps them for the next start.
+        prefs.init();
+        QCOMPARE(prefs.name, QStringLiteral("Attic"));
+        QCOMPARE(prefs.pinNumber, pin);
+        QCOMPARE(prefs.bitrate, 120.0);
+    }
+
+    void rejectedSettingsAreShown()
+    {
+        emit Core::instance().configRejected({"pairingCode must be six digits"});
+        Notice* notice = Notice::current(page);
+        QVERIFY(notice);
+        QVERIFY(notice->isVisible());
+        QVERIFY(notice->text().contains(QLatin1String("pairingCode must be six digits")));
+        QTRY_VERIFY_WITH_TIMEOUT(!Notice::current(page), 7000);
+    }
+
+    void keyFallback_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("keyText");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("dropped at the cursor") << "abc" << 1 << int(Qt::Key_Exclam) << 0 << "!" << "a!bc";
+        QTest::newRow("already there") << "a!bc" << 1 << int(Qt::Key_Exclam) << 0 << "!" << "a!bc";
+        QTest::newRow("appended at the end") << "abc" << 3 << int(Qt::Key_3) << 0 << "3" << "abc3";
+        QTest::newRow("not appended twice") << "abc3" << 4 << int(Qt::Key_3) << 0 << "3" << "abc3";
+        QTest::newRow("no cursor: appended") << "abc" << -1 << int(Qt::Key_Space) << 0 << " " << "abc ";
+        QTest::newRow("empty text stays") << "" << -1 << int(Qt::Key_1) << 0 << "1" << "";
+        QTest::newRow("numpad digit") << "abc" << 3 << int(Qt::Key_5) << int(Qt::KeypadModifier) << "5" << "abc5";
+        QTest::newRow("numpad decimal") << "abc" << 0 << int(Qt::Key_Period) << int(Qt::KeypadModifier) << "." << ".abc";
+        QTest::newRow("letter never") << "abc" << 3 << int(Qt::Key_D) << 0 << "d" << "abc";
+        QTest::newRow("63 bytes stay 63") << QString(63, 'a') << 63 << int(Qt::Key_7) << 0 << "7" << QString(63, 'a');
+    }
+    void keyFallback()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, keyText);
+        QFETCH(QString, result);
+        settings.nameController->setValue({text, cursor, cursor, -1, -1});
+        // The key reaches the listener but not the field: as if the field had dropped it.
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), keyText);
+        static_cast<QObject*>(page->nameSection())->eventFilter(field(), &press);
+        QTest::qWait(Name::kFallbackDelayMs + 20);
+        QCOMPARE(settings.nameController->text(), result);
+        QCOMPARE(field()->text(), result);
+    }
+
+    void keyLabels()
+    {
+        QCOMPARE(Name::keyLabel(QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a")), QStringLiteral("A"));
+        QCOMPARE(Name::keyLabel(QKeyEvent(QEvent::KeyPress, Qt::Key_9, Qt::KeypadModifier, "9")), QStringLiteral("Numpad 9"));
+        QCOMPARE(Name::keyLabel(QKeyEvent(QEvent::KeyPress, Qt::Key_Asterisk, Qt::KeypadModifier, "*")), QStringLiteral("Numpad Multiply"));
+        QCOMPARE(Name::keyLabel(QKeyEvent(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, "\b")), QString());
+    }
+
+    void savedBitRateOutsideTheSliderIsShownClamped_data()
+    {
+        QTest::addColumn<double>("saved");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("above") << 500.0 << 200;
+        QTest::newRow("below") << 2.0 << 10;
+        QTest::newRow("between steps") << 99.5 << 100;
+    }
+    void savedBitRateOutsideTheSliderIsShownClamped()
+    {
+        QFETCH(double, saved);
+        QFETCH(int, shown);
+        prefs.bitrate = saved;
+        settings.sliderValue = saved;
+        SettingsPage other{ScreenContext(root.get())};
+        QCOMPARE(other.bitrateSection()->valueText(), QStringLiteral("%1 Mbps").arg(shown));
+        QCOMPARE(other.bitrateSection()->slider()->value() * 10, shown - shown % 10);
+        QCOMPARE(settings.sliderValue, saved);  // nothing is changed until the user moves it
+    }
+
+    void dialogNoSavesNothing()
+    {
+        type("Garage");
+        bool closed = false;
+        auto* dialog = Alert().showSettingsAlert(page, settings.nameController, settings.pinControllers,
+                                                 settings.sliderValue, [&] { closed = true; });
+        QVERIFY(dialog->isModal());
+        // Escape and a click beside it leave it open.
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(5, 5));
+        dialog->close();
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!closed);
+        QTest::mouseClick(dialog->noButton(), Qt::LeftButton);
+        QTRY_VERIFY(closed);
+        QCOMPARE(prefs.name, QStringLiteral("Den"));
+        QCOMPARE(QSettings().value(UserPreferences::kHostNameKey).toString(), QStringLiteral("Den"));
+    }
+
+    void dialogApplySavesAndSends()
+    {
+        ScreenContext context(root.get());
+        QSignalSpy opened(&Core::instance(), &Core::channelOpened);
+        Core::instance().startup(context);
+        QVERIFY(opened.wait(5000));
+        field()->selectAll();
+        type("Garage");
+        dragSliderTo(60);
+        bool closed = false;
+        auto* dialog = Alert().showSettingsAlert(page, settings.nameController, settings.pinControllers,
+                                                 settings.sliderValue, [&] { closed = true; });
+        QCOMPARE(dialog->findChild<SelectableText*>("message")->text(),
+                 QStringLiteral("Do you want to apply the chanages you've made in this page?"));
+        QCOMPARE(dialog->noButton()->text(), QStringLiteral("No"));
+        QCOMPARE(dialog->applyButton()->text(), QStringLiteral("Apply"));
+        QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
+        QTRY_VERIFY(closed);
+        QCOMPARE(prefs.name, QStringLiteral("Garage"));
+        QCOMPARE(prefs.bitrate, 60.0);
+        QCOMPARE(QSettings().value(UserPreferences::kHostNameKey).toString(), QStringLiteral("Garage"));
+        QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord("admin.message").size(), 4, 5000);
+        QVERIFY(apply().state());  // the dialog itself sends no Apply-state event
+    }
+};
+
+VARNOTH_TEST_MAIN(TestSettings, QApplication)
+#include "tst_settings.moc"
