@@ -1,11 +1,20 @@
-#include <QCoreApplication>
+#include <QApplication>
+#include <QMessageBox>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <cstdio>
 #include <stdexcept>
 
+#include "home.h"
+#include "platform/termination.h"
+#include "platform/window_manager.h"
+#include "services/core.h"
+#include "system/system_tray.h"
 #include "system/window_property.h"
+#include "ui/commons/style.h"
 
 namespace {
+
 int runPopupWindow(const QStringList& arguments)
 {
     try {
@@ -18,6 +27,45 @@ int runPopupWindow(const QStringList& arguments)
     std::fprintf(stderr, "varnoth: the tray popup window is not part of this build yet\n");
     return 1;
 }
+
+int runWindowed(int& argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);  // the tray keeps the program
+    style::applyApplicationLook();
+    WindowsProperty property;
+    try {
+        if (const int code = property.init(); code != 0) {
+            std::fprintf(stderr, "varnoth: another copy of the program is running\n");
+            return code;
+        }
+    } catch (const std::exception& e) {
+        const QString reason = QString::fromUtf8(e.what());
+        std::fprintf(stderr, "varnoth: %s\n", qPrintable(reason));
+        WindowManager::instance().close();
+        // A windowed program has no console on Windows: say it in a box too.
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            QMessageBox::critical(nullptr, QStringLiteral("Varnoth Desktop"),
+                                  QStringLiteral("Varnoth Desktop cannot start: %1").arg(reason));
+        }
+        return 1;
+    }
+    auto& manager = static_cast<QtWindowManager&>(WindowManager::instance());
+    MainWindow* window = manager.window();
+    window->setContent(new App);
+    QObject::connect(window, &MainWindow::closeRequested, window, [window] {
+        // With a tray icon to come back from, closing keeps the program (and the engine) in
+        // the tray; without one the window is the only way in, so the program ends.
+        if (QSystemTrayIcon::isSystemTrayAvailable()) {
+            window->hide();
+        } else {
+            SystemTray::instance().onCloseWindow();
+        }
+    });
+    onTerminationRequest(&app, [] { SystemTray::instance().onCloseWindow(); });
+    return app.exec();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -29,12 +77,7 @@ int main(int argc, char* argv[])
     if (!arguments.isEmpty() && arguments.first() == QLatin1String("multi_window")) {
         return runPopupWindow(arguments);
     }
-    if (arguments.isEmpty()) {
-        std::fprintf(stderr,
-                     "varnoth: the window is not part of this build yet; start the engine with "
-                     "\"varnoth -s PIN\"\n");
-        return 1;
-    }
+    if (arguments.isEmpty()) return runWindowed(argc, argv);
     QCoreApplication app(argc, argv);
     WindowsProperty property;
     QTimer::singleShot(0, &app, [&] { property.parseArguments(arguments); });

@@ -129,6 +129,7 @@ void Core::startup(const ScreenContext& context, const std::optional<QString>& p
         _saveLog(QStringLiteral("[core] Engine did not start: ") + QString::number(result));
         if (BlocStart* bloc = context.blocStart()) bloc->add(StartToggle{context, false});
         emit startFailed(result);
+        emit runningChanged(false);
         return;
     }
     openChannel(context, result, adminKey);
@@ -159,6 +160,7 @@ void Core::openChannel(const ScreenContext& context, int port, const QString& ad
         webSocket = socket;
         attachListeners(socket, context);
         emit channelOpened();
+        emit runningChanged(true);
     });
     connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
             [this, socket, context](QAbstractSocket::SocketError) {
@@ -167,6 +169,7 @@ void Core::openChannel(const ScreenContext& context, int port, const QString& ad
                 _saveLog(QStringLiteral("[core] Websocket Error: ") + reason);
                 if (BlocStart* bloc = context.blocStart()) bloc->add(StartToggle{context, false});
                 emit channelFailed(reason);
+                emit runningChanged(false);
             });
 
     QNetworkRequest request(url);
@@ -193,6 +196,7 @@ void Core::attachListeners(QWebSocket* socket, const ScreenContext& context)
 
 void Core::stopFromChannel(const ScreenContext& context)
 {
+    emit runningChanged(false);
     if (BlocStart* bloc = context.blocStart()) bloc->add(StartToggle{context, false});
 }
 
@@ -204,6 +208,7 @@ void Core::shutdown(const ScreenContext& context)
     _inbox.clear();
     if (BlocServices* bloc = context.blocServices()) bloc->add(RemoveAllService{});
     _shutdown();
+    emit runningChanged(false);
 }
 
 void Core::setConfig(double bitrate, const QString& hostName, const QStringList& pinNumber)

@@ -74,6 +74,8 @@ signals:
     void channelOpened();
     void channelFailed(const QString& reason);
     void configRejected(const QStringList& errors);
+    // The engine counts as running from the opened channel until a stop or a failure.
+    void runningChanged(bool running);
 
 private:
     Core();

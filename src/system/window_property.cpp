@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "platform/process_table.h"
+#include "platform/window_manager.h"
+#include "system/system_tray.h"
 #include "platform/termination.h"
 #include "services/core.h"
 #include "services/user_preferences.h"
@@ -44,6 +46,28 @@ PopupArguments parsePopupArguments(const QStringList& arguments)
     }
     result.args = doc.object();
     return result;
+}
+
+int WindowsProperty::_checkOneInstance()
+{
+    // Any other copy, not only exactly one, means this start would open a second window
+    // and a second engine.
+    return ProcessTable::otherCopies().isEmpty() ? 0 : -1;
+}
+
+int WindowsProperty::init()
+{
+    if (const int code = _checkOneInstance(); code != 0) return code;
+    WindowManager& window = WindowManager::instance();
+    window.ensureInitialized();
+    window.setMaximizable(false);
+    window.setSize(430, 530);
+    window.show();
+    _core.init();
+    _userPref.init();
+    SystemTray::instance().init();
+    _update.init();
+    return 0;
 }
 
 WindowsProperty::WindowsProperty()

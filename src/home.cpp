@@ -1,0 +1,154 @@
+#include "home.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "blocs/enabled_apply_bloc.h"
+#include "blocs/start_bloc.h"
+#include "models/monitoring_config.h"
+#include "models/settings_config.h"
+#include "services/core.h"
+#include "services/user_preferences.h"
+#include "system/auto_update.h"
+#include "system/system_tray.h"
+#include "ui/commons/notice.h"
+#include "ui/commons/style.h"
+#include "ui/commons/ui_switch.h"
+#include "ui/display_texts.h"
+#include "ui/pages/monitoring/monitoring_page.h"
+#include "ui/pages/settings/settings_page.h"
+
+_PageButton::_PageButton(IconKind icon, const QString& name, std::function<void()> onPressed, QWidget* parent)
+    : QToolButton(parent), _icon(icon)
+{
+    setAutoRaise(true);
+    setIconSize(QSize(28, 28));
+    setFixedSize(44, 44);
+    setCursor(Qt::PointingHandCursor);
+    setToolTip(name);
+    setAccessibleName(name);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QToolButton::clicked, this, [onPressed = std::move(onPressed)] { onPressed(); });
+}
+
+void _PageButton::setColor(const QColor& color)
+{
+    _color = color;
+    setIcon(makeIcon(_icon, color));
+}
+
+Home::Home(const ScreenContext& context, QWidget* parent)
+    : QWidget(parent),
+      _tray(SystemTray::instance()),
+      _settings(SettingsConfig::instance()),
+      _monitoring(MonitoringConfig::instance()),
+      _update(AutoUpdate::instance()),
+      showMonitoring(!UserPreferences::instance().firstInstalled),
+      _context(context)
+{
+    setObjectName(QStringLiteral("Home"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* topBar = new QWidget;
+    topBar->setObjectName(QStringLiteral("topBar"));
+    topBar->setAutoFillBackground(true);
+    QPalette bar = topBar->palette();
+    bar.setColor(QPalette::Window, style::kTopBar);
+    topBar->setPalette(bar);
+    auto* barLayout = new QHBoxLayout(topBar);
+    barLayout->setContentsMargins(10, 4, 14, 4);
+    barLayout->setSpacing(4);
+    _monitoringButton = new _PageButton(IconKind::bulletedList, displayText(QStringLiteral("Monitoring")),
+                                        [this] { _onPressedPage(true); });
+    _settingsButton = new _PageButton(IconKind::gear, displayText(QStringLiteral("Settings")),
+                                      [this] { _onPressedPage(false); });
+    barLayout->addWidget(_monitoringButton);
+    barLayout->addWidget(_settingsButton);
+    barLayout->addStretch(1);
+    layout->addWidget(topBar);
+
+    _initWidget();
+
+    _switch = new UISwitch(_blocStart ? _blocStart->state() : false, [this](bool value) { _onToggleStart(value); });
+    _switch->setToolTip(QStringLiteral("Start or stop the engine"));
+    _switch->setAccessibleName(QStringLiteral("Engine"));
+    barLayout->addWidget(_switch);
+    if (_blocStart) _blocStart->listen(_switch, [this](bool started) { _switch->setValue(started); });
+    setTabOrder(_monitoringButton, _settingsButton);
+    setTabOrder(_settingsButton, _switch);
+
+    // What goes wrong with the engine is told at the foot of the window.
+    connect(&Core::instance(), &Core::channelFailed, this,
+            [this] { Notice::show(this, QStringLiteral("Connection is not smooth."), 3000); });
+
+    build();
+}
+
+void Home::_initWidget()
+{
+    _blocStart = _context.blocStart();
+    _blocEnabledApply = _context.blocEnabledApply();
+    _settings.init();
+    _monitoring.init();
+    if (_blocStart) _blocStart->add(StartToggle{_context, true});
+    _checkLatestVersion();
+}
+
+void Home::build()
+{
+    if (_blocEnabledApply) _blocEnabledApply->add(DisableApply{true, true, true, true});
+    _monitoringButton->setColor(showMonitoring ? style::kSelectedPage : style::kUnselectedPage);
+    _settingsButton->setColor(showMonitoring ? style::kUnselectedPage : style::kSelectedPage);
+    if (_page) {
+        layout()->removeWidget(_page);
+        delete _page;
+    }
+    _page = showMonitoring ? static_cast<QWidget*>(new MonitoringPage(_context))
+                           : static_cast<QWidget*>(new SettingsPage(_context));
+    static_cast<QVBoxLayout*>(layout())->addWidget(_page, 1);
+    setTabOrder(_switch ? static_cast<QWidget*>(_switch) : _settingsButton, _page);
+}
+
+void Home::_onToggleStart(bool value)
+{
+    if (_blocStart) _blocStart->add(StartToggle{_context, value});
+}
+
+void Home::_onPressedPage(bool toMonitoring)
+{
+    if (_dialogOpen) return;
+    const bool pending = _blocEnabledApply && _blocEnabledApply->state();
+    if (pending && !toMonitoring) return;  // the gear keeps the edits where they are
+    if (pending) {
+        _dialogOpen = true;
+        QPointer<Home> self(this);
+        _alert.showSettingsAlert(this, _settings.nameController, _settings.pinControllers, _settings.sliderValue,
+                                 [self] {
+                                     if (!self) return;
+                                     self->_dialogOpen = false;
+                                     self->showMonitoring = true;
+                                     self->build();
+                                 });
+        return;
+    }
+    showMonitoring = toMonitoring;
+    build();
+}
+
+void Home::_checkLatestVersion()
+{
+    // There is no update channel: the installed version is always the latest.
+    if (_update.isLatest()) return;
+}
+
+App::App(QWidget* parent) : QWidget(parent), _root(new ScreenRoot(this))
+{
+    setObjectName(QStringLiteral("App"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    _home = new Home(ScreenContext(_root), this);
+    layout->addWidget(_home);
+    SystemTray::instance().followClientList(_root->blocServices());
+}

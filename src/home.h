@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QPointer>
+#include <QToolButton>
+#include <QWidget>
+#include <functional>
+
+#include "blocs/screen_context.h"
+#include "ui/alert.h"
+#include "ui/commons/icons.h"
+
+class AutoUpdate;
+class BlocEnabledApply;
+class BlocStart;
+class MonitoringConfig;
+class SettingsConfig;
+class SystemTray;
+class UISwitch;
+
+// A top-bar button: an icon in a colour, and what a press does.
+class _PageButton : public QToolButton {
+    Q_OBJECT
+public:
+    _PageButton(IconKind icon, const QString& name, std::function<void()> onPressed, QWidget* parent = nullptr);
+    void setColor(const QColor& color);
+    QColor color() const { return _color; }
+
+private:
+    IconKind _icon;
+    QColor _color;
+};
+
+// The main window's only screen: the top bar over the Monitoring or the Settings page.
+class Home : public QWidget {
+    Q_OBJECT
+public:
+    explicit Home(const ScreenContext& context, QWidget* parent = nullptr);
+
+    SystemTray& _tray;
+    SettingsConfig& _settings;
+    MonitoringConfig& _monitoring;
+    AutoUpdate& _update;
+    Alert _alert;
+    bool showMonitoring;
+
+    void _onToggleStart(bool value);
+    void _onPressedPage(bool toMonitoring);
+    void _checkLatestVersion();
+
+    _PageButton* monitoringButton() const { return _monitoringButton; }
+    _PageButton* settingsButton() const { return _settingsButton; }
+    UISwitch* startSwitch() const { return _switch; }
+    QWidget* page() const { return _page; }
+
+private:
+    void _initWidget();
+    void build();
+
+    ScreenContext _context;
+    QPointer<BlocStart> _blocStart;
+    QPointer<BlocEnabledApply> _blocEnabledApply;
+    _PageButton* _monitoringButton = nullptr;
+    _PageButton* _settingsButton = nullptr;
+    UISwitch* _switch = nullptr;
+    QWidget* _page = nullptr;
+    bool _dialogOpen = false;
+};
+
+// The root screen of the main window: it owns the state holders the window shares.
+class App : public QWidget {
+    Q_OBJECT
+public:
+    explicit App(QWidget* parent = nullptr);
+    ScreenRoot& root() { return *_root; }
+    ScreenContext context() { return ScreenContext(_root); }
+    Home* home() const { return _home; }
+
+private:
+    ScreenRoot* _root;
+    Home* _home;
+};

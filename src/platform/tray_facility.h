@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QMenu;
+class QSystemTrayIcon;
+
+struct TrayMenuEntry {
+    QString kind = QStringLiteral("label");
+    QString label;
+    bool enabled = true;
+    std::function<void(const TrayMenuEntry&)> action;
+};
+
+// The notification-area icon as the program drives it. Icon events arrive as texts:
+// "click", "right-click", "double-click", "middle-click".
+class TrayFacility {
+public:
+    virtual ~TrayFacility() = default;
+    // Icon paths are asset paths such as "assets/images/varnoth_symbol_start.ico".
+    virtual bool initIcon(const QString& iconPath, const QString& title, const QString& tooltip) = 0;
+    virtual void setIcon(const QString& iconPath) = 0;
+    virtual void setToolTip(const QString& tooltip) = 0;
+    virtual void setContextMenu(const QList<TrayMenuEntry>& entries) = 0;
+    virtual void popUpContextMenu() = 0;
+    virtual void remove() = 0;
+    virtual void setEventHandler(std::function<void(const QString&)> handler) = 0;
+    virtual void showMessage(const QString& title, const QString& text) = 0;
+    // Where the icon is on screen; empty when the host does not say.
+    virtual QRect geometry() const = 0;
+
+    static TrayFacility& instance();
+    static void setInstance(std::unique_ptr<TrayFacility> facility);
+};
+
+class QtTrayFacility : public TrayFacility {
+public:
+    QtTrayFacility();
+    ~QtTrayFacility() override;
+    bool initIcon(const QString& iconPath, const QString& title, const QString& tooltip) override;
+    void setIcon(const QString& iconPath) override;
+    void setToolTip(const QString& tooltip) override;
+    void setContextMenu(const QList<TrayMenuEntry>& entries) override;
+    void popUpContextMenu() override;
+    void remove() override;
+    void setEventHandler(std::function<void(const QString&)> handler) override;
+    void showMessage(const QString& title, const QString& text) override;
+    QRect geometry() const override;
+
+private:
+    std::unique_ptr<QSystemTrayIcon> _icon;
+    std::unique_ptr<QMenu> _menu;
+    std::function<void(const QString&)> _handler;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+// The main window as the program drives it.
+class WindowManager {
+public:
+    virtual ~WindowManager() = default;
+    virtual void ensureInitialized() = 0;
+    virtual void setMaximizable(bool maximizable) = 0;
+    // Size in logical pixels; the window keeps its place.
+    virtual void setSize(int width, int height) = 0;
+    // Restores a minimised window first, and activates it.
+    virtual void show() = 0;
+    virtual void focus() = 0;
+    virtual bool isVisible() const = 0;
+    virtual void close() = 0;
+    virtual void destroy() = 0;
+
+    // The facility in use; the Qt one unless a test installed another.
+    static WindowManager& instance();
+    static void setInstance(std::unique_ptr<WindowManager> manager);
+};
+
+// The main window itself: the root screen is placed in it.
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    void setContent(QWidget* content);
+    QWidget* content() const { return _content; }
+
+signals:
+    // The user asked to close the window; the program decides what that means.
+    void closeRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QPointer<QWidget> _content;
+};
+
+// The window manager facility over a MainWindow.
+class QtWindowManager : public WindowManager {
+public:
+    MainWindow* window();
+    void ensureInitialized() override;
+    void setMaximizable(bool maximizable) override;
+    void setSize(int width, int height) override;
+    void show() override;
+    void focus() override;
+    bool isVisible() const override;
+    void close() override;
+    void destroy() override;
+
+private:
+    QPointer<MainWindow> _window;
+};

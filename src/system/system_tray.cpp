@@ -1,0 +1,89 @@
+#include "system/system_tray.h"
+
+#include "blocs/services_bloc.h"
+#include "platform/window_manager.h"
+#include "services/core.h"
+#include "ui/display_texts.h"
+
+SystemTray& SystemTray::instance()
+{
+    static SystemTray* _tray = new SystemTray();
+    return *_tray;
+}
+
+SystemTray::SystemTray() : core(Core::instance()) {}
+
+void SystemTray::init()
+{
+    const QString iconPath = _iconPathList.first();
+    const QString title = displayText(QStringLiteral("SystemTrayTitle"));
+    const QString tooltip = displayText(QStringLiteral("SystemTrayTooltip"));
+    tray().initIcon(iconPath, title, tooltip);
+    TrayMenuEntry quit;
+    quit.label = displayText(QStringLiteral("Quit"));
+    quit.action = [this](const TrayMenuEntry&) { onCloseWindow(); };
+    menuItems = QList<TrayMenuEntry>{quit};
+    tray().setContextMenu(*menuItems);
+    tray().setEventHandler([this](const QString& event) { handleEvent(event); });
+    // Until the engine says it runs, the icon shows it stopped.
+    setEngineRunning(false);
+    connect(&core, &Core::runningChanged, this, &SystemTray::setEngineRunning, Qt::UniqueConnection);
+}
+
+void SystemTray::handleEvent(const QString& event)
+{
+    if (event == QLatin1String("right-click")) {
+        _popupMenu();
+    } else if (event == QLatin1String("click")) {
+        WindowManager& window = WindowManager::instance();
+        if (window.isVisible()) {
+            window.focus();
+        } else {
+            showWindow();
+        }
+    } else if (otherEvent) {
+        otherEvent(event);
+    }
+}
+
+void SystemTray::showWindow()
+{
+    WindowManager::instance().show();
+    WindowManager::instance().focus();
+}
+
+void SystemTray::_popupMenu() { tray().popUpContextMenu(); }
+
+void SystemTray::onCloseWindow()
+{
+    core.shutdown();
+    tray().remove();
+    WindowManager::instance().close();
+    WindowManager::instance().destroy();
+}
+
+void SystemTray::setEngineRunning(bool running)
+{
+    _running = running;
+    tray().setIcon(_iconPathList.value(running ? 0 : 1));
+    tray().setToolTip(displayText(QStringLiteral("SystemTrayTooltip")) +
+                      (running ? QStringLiteral("\nThe engine is running") : QStringLiteral("\nThe engine is stopped")));
+}
+
+void SystemTray::followClientList(BlocServices& bloc)
+{
+    bloc.listen(this, [this](const ServiceListRef& list) {
+        // Lists come in pairs around an empty one; only a full list says who left.
+        if (list->isEmpty()) return;
+        QList<ServicePtr> now;
+        for (const ServicePtr& s : *list) {
+            if (s->status != EventStatus::established) continue;
+            now << s;
+            if (!_established.contains(s)) {
+                tray().showMessage(displayText(QStringLiteral("SystemTrayTooltip")),
+                                   QStringLiteral("%1 is connected to %2").arg(s->client, s->name));
+            }
+        }
+        _established = now;
+    });
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <memory>
+#include <QStringList>
+#include <optional>
+
+#include "platform/tray_facility.h"
+
+class BlocServices;
+class Core;
+struct Service;
+
+// The notification-area icon: a click brings the main window forward, the right click opens
+// a menu whose one entry, Quit, stops the engine and ends the program. The icon also shows
+// whether the engine runs, and tells when a client connects.
+class SystemTray : public QObject {
+    Q_OBJECT
+public:
+    static SystemTray& instance();
+
+    static inline const QStringList _iconPathList{
+        QStringLiteral("assets/images/varnoth_symbol_start.ico"),
+        QStringLiteral("assets/images/varnoth_symbol_stop.ico")};
+
+    Core& core;
+    std::optional<QList<TrayMenuEntry>> menuItems;
+
+    void init();
+    void showWindow();
+    void _popupMenu();
+    void onCloseWindow();
+    // The engine runs or not: the icon and its tooltip follow.
+    void setEngineRunning(bool running);
+    // Tells the user when a listed client's connection becomes established.
+    void followClientList(BlocServices& bloc);
+    // Other clicks than "click" and "right-click" go here (the popup window uses them).
+    std::function<void(const QString&)> otherEvent;
+
+private:
+    SystemTray();
+    void handleEvent(const QString& event);
+    TrayFacility& tray() const { return TrayFacility::instance(); }
+    QList<std::shared_ptr<Service>> _established;  // held, so that no address is reused
+    bool _running = false;
+};
