@@ -152,6 +152,49 @@ private slots:
         QVERIFY2(run.errors.contains(QLatin1String("config.bitrate")), qPrintable(run.errors));
     }
 
+    void windowedStartNextToOtherCopies_data()
+    {
+        QTest::addColumn<int>("others");
+        QTest::newRow("one other copy") << 1;
+        QTest::newRow("two other copies") << 2;
+    }
+    void windowedStartNextToOtherCopies()
+    {
+        QFETCH(int, others);
+        std::vector<std::unique_ptr<QProcess>> copies;
+        for (int i = 0; i < others; ++i) {
+            copies.push_back(startEngineMode({QStringLiteral("-s"), QStringLiteral("111111")}));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord(QStringLiteral("admin.connected")).size(), others, 10000);
+        testing::clearEngineRecord();
+        const Run run = runToEnd({});
+        QCOMPARE(run.exitCode, 255);  // -1
+        QVERIFY2(run.errors.contains(QLatin1String("another copy")), qPrintable(run.errors));
+        QVERIFY(testing::engineRecord(QStringLiteral("startup")).isEmpty());
+        for (auto& copy : copies) endGently(*copy);
+    }
+
+    void windowedStartAloneRunsAndStartsTheEngine()
+    {
+        QProcess window;
+        window.start(program(), {});
+        QVERIFY(window.waitForStarted(5000));
+        waitForAdminConnection();
+        QVERIFY(window.state() == QProcess::Running);
+        endGently(window);
+        QVERIFY(!testing::engineRecord(QStringLiteral("shutdown")).isEmpty());
+    }
+
+    void windowedStartWithoutEngineLibrary()
+    {
+        QTemporaryDir dir;
+        const QString lonely = dir.filePath(QStringLiteral("varnoth"));
+        QVERIFY(QFile::copy(program(), lonely));
+        const Run run = runToEnd({}, lonely);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.contains(QLatin1String("cannot load the engine library")), qPrintable(run.errors));
+    }
+
     void popupArguments_data()
     {
         QTest::addColumn<QStringList>("arguments");

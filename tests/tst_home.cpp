@@ -1,0 +1,222 @@
+// The whole home screen on the offscreen platform, with the stand-in engine behind it.
+#include <QApplication>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QWebSocket>
+
+#include "blocs/enabled_apply_bloc.h"
+#include "blocs/start_bloc.h"
+#include "fakes.h"
+#include "home.h"
+#include "models/settings_config.h"
+#include "services/core.h"
+#include "services/user_preferences.h"
+#include "test_support.h"
+#include "ui/alert.h"
+#include "ui/commons/notice.h"
+#include "ui/commons/style.h"
+#include "ui/commons/ui_elevated_button.h"
+#include "ui/commons/ui_switch.h"
+#include "ui/commons/ui_textformfield.h"
+#include "ui/pages/monitoring/monitoring_page.h"
+#include "ui/pages/settings/name.h"
+#include "ui/pages/settings/settings_page.h"
+
+class TestHome : public QObject {
+    Q_OBJECT
+
+private:
+    UserPreferences& prefs = UserPreferences::instance();
+    std::unique_ptr<App> app;
+
+    Home* home() { return app->home(); }
+    SettingsPage* settingsPage() { return qobject_cast<SettingsPage*>(home()->page()); }
+    void settle() { QTRY_VERIFY(!app->root().blocEnabledApply().hasPendingEvents()); }
+
+    void open(bool firstRun)
+    {
+        if (firstRun) testing::clearPreferences();
+        prefs.init();
+        app = std::make_unique<App>();
+        app->resize(430, 530);
+        app->show();
+        QVERIFY(QTest::qWaitForWindowExposed(app.get()));
+        settle();
+    }
+
+    SettingsAlertDialog* openDialog()
+    {
+        (void)QTest::qWaitFor([this] { return app->findChild<SettingsAlertDialog*>() != nullptr; });
+        return app->findChild<SettingsAlertDialog*>();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TrayFacility::setInstance(std::make_unique<FakeTrayFacility>());
+        WindowManager::setInstance(std::make_unique<FakeWindowManager>());
+        testing::clearPreferences();
+        prefs.init();
+        Core::instance().init();
+    }
+
+    void init() { testing::clearEngineRecord(); }
+
+    void cleanup()
+    {
+        app.reset();
+        Core::instance().shutdown();
+        QTest::qWait(50);
+    }
+
+    void firstRunOpensOnSettingsWithTheSavedValues()
+    {
+        open(true);
+        QVERIFY(prefs.firstInstalled);
+        QVERIFY(!home()->showMonitoring);
+        QVERIFY(settingsPage());
+        QCOMPARE(settingsPage()->nameSection()->field()->text(), prefs.name);
+        QCOMPARE(SettingsConfig::instance().pinTexts(), prefs.pinNumber);
+        QVERIFY(!settingsPage()->applyButton()->isEnabled());
+        QCOMPARE(home()->settingsButton()->color(), style::kSelectedPage);
+        QCOMPARE(home()->monitoringButton()->color(), style::kUnselectedPage);
+    }
+
+    void laterRunOpensOnMonitoringAndStartsTheEngineOnce()
+    {
+        open(false);
+        QVERIFY(qobject_cast<MonitoringPage*>(home()->page()));
+        QCOMPARE(home()->monitoringButton()->color(), style::kSelectedPage);
+        QCOMPARE(home()->settingsButton()->color(), style::kUnselectedPage);
+        QVERIFY(home()->startSwitch()->value());
+        QVERIFY(testing::engineRecord("startup").isEmpty());  // 300 ms later
+        QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord("admin.connected").size(), 1, 3000);
+        QTest::qWait(400);
+        QCOMPARE(testing::engineRecord("startup").size(), 1);
+
+        // The switch stops it, and after its rest starts it again.
+        QTest::mouseClick(home()->startSwitch(), Qt::LeftButton);
+        QTRY_VERIFY(!home()->startSwitch()->value());
+        QTRY_VERIFY_WITH_TIMEOUT(testing::engineRecord("shutdown").size() >= 1, 3000);
+        QTest::mouseClick(home()->startSwitch(), Qt::LeftButton);  // resting: ignored
+        QTest::qWait(100);
+        QVERIFY(!home()->startSwitch()->value());
+        QTest::qWait(UISwitch::kRestMs);
+        QTest::mouseClick(home()->startSwitch(), Qt::LeftButton);
+        QTRY_VERIFY(home()->startSwitch()->value());
+        QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord("admin.connected").size(), 2, 3000);
+    }
+
+    void pressingTheShownPageRebuildsIt()
+    {
+        open(false);
+        QTest::mouseClick(home()->settingsButton(), Qt::LeftButton);
+        settle();
+        QPointer<QWidget> first = home()->page();
+        settingsPage()->nameSection()->field()->setCursorPosition(1);
+        QTest::mouseClick(home()->settingsButton(), Qt::LeftButton);
+        settle();
+        QVERIFY(!first);
+        QVERIFY(settingsPage());
+        QCOMPARE(settingsPage()->nameSection()->field()->text(), prefs.name);
+        QCOMPARE(SettingsConfig::instance().nameController->value().selectionBase, -1);
+    }
+
+    void editsAndTheGearButton()
+    {
+        open(false);
+        QTest::mouseClick(home()->settingsButton(), Qt::LeftButton);
+        settle();
+        QTest::keyClicks(settingsPage()->nameSection()->field(), "X");
+        settle();
+        QVERIFY(app->root().blocEnabledApply().state());
+        QPointer<QWidget> page = home()->page();
+        QTest::mouseClick(home()->settingsButton(), Qt::LeftButton);
+        QTest::qWait(50);
+        QCOMPARE(home()->page(), page.data());  // nothing happens, the edit stays
+        QVERIFY(!app->findChild<SettingsAlertDialog*>());
+        QCOMPARE(settingsPage()->nameSection()->field()->text(), prefs.name + "X");
+    }
+
+    void leavingWithEdits_data()
+    {
+        QTest::addColumn<bool>("applyInDialog");
+        QTest::newRow("No") << false;
+        QTest::newRow("Apply") << true;
+    }
+    void leavingWithEdits()
+    {
+        QFETCH(bool, applyInDialog);
+        open(false);
+        const QString saved = prefs.name;
+        QTest::mouseClick(home()->settingsButton(), Qt::LeftButton);
+        settle();
+        QTest::keyClicks(settingsPage()->nameSection()->field(), "Z");
+        settle();
+        QTest::mouseClick(home()->monitoringButton(), Qt::LeftButton);
+        SettingsAlertDialog* dialog = openDialog();
+        QVERIFY(dialog);
+        QVERIFY(settingsPage());  // the page stays until a button is pressed
+        QTest::mouseClick(home()->monitoringButton(), Qt::LeftButton);  // modal: ignored
+        QTest::mouseClick(applyInDialog ? dialog->applyButton() : dialog->noButton(), Qt::LeftButton);
+        QTRY_VERIFY(qobject_cast<MonitoringPage*>(home()->page()));
+        settle();
+        const QString expected = applyInDialog ? saved + "Z" : saved;
+        QCOMPARE(prefs.name, expected);
+        QCOMPARE(QSettings().value(UserPreferences::kHostNameKey).toString(), expected);
+        QTest::mouseClick(home()->settingsButton(), Qt::LeftButton);
+        settle();
+        QCOMPARE(settingsPage()->nameSection()->field()->text(), expected);
+        QVERIFY(!settingsPage()->applyButton()->isEnabled());
+        prefs.name = saved;
+        prefs.saveData();
+    }
+
+    void emptiedNameIsDroppedWithoutDialog()
+    {
+        open(false);
+        QTest::mouseClick(home()->settingsButton(), Qt::LeftButton);
+        settle();
+        settingsPage()->nameSection()->field()->selectAll();
+        QTest::keyClick(settingsPage()->nameSection()->field(), Qt::Key_Delete);
+        settle();
+        QTest::mouseClick(home()->monitoringButton(), Qt::LeftButton);
+        QVERIFY(qobject_cast<MonitoringPage*>(home()->page()));
+        QVERIFY(!app->findChild<SettingsAlertDialog*>());
+        QVERIFY(!prefs.name.isEmpty());
+    }
+
+    void channelTroubleIsShownAtTheFoot()
+    {
+        open(false);
+        emit Core::instance().channelFailed(QStringLiteral("boom"));
+        Notice* notice = Notice::current(home());
+        QVERIFY(notice);
+        QCOMPARE(notice->text(), QStringLiteral("Connection is not smooth."));
+        QVERIFY(notice->geometry().bottom() > app->height() - 80);
+        QTRY_VERIFY_WITH_TIMEOUT(!Notice::current(home()), 4000);
+    }
+
+    void keyboardAndNames()
+    {
+        open(false);
+        QCOMPARE(home()->monitoringButton()->accessibleName(), QStringLiteral("Monitoring"));
+        QCOMPARE(home()->settingsButton()->toolTip(), QStringLiteral("Settings"));
+        QVERIFY(!home()->startSwitch()->accessibleName().isEmpty());
+        QVERIFY(!home()->startSwitch()->toolTip().isEmpty());
+        home()->monitoringButton()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), home()->settingsButton());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), home()->startSwitch());
+        // The gear by keyboard opens Settings.
+        home()->settingsButton()->setFocus();
+        QTest::keyClick(home()->settingsButton(), Qt::Key_Space);
+        settle();
+        QVERIFY(settingsPage());
+    }
+};
+
+VARNOTH_TEST_MAIN(TestHome, QApplication)
+#include "tst_home.moc"
