@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
-# Builds the program and starts the engine without a window (the -s mode) with the stand-in
-# engine: scripts/run.sh [PIN]
+# Builds the program and starts it with the stand-in engine and its demonstration (a shared
+# program "Desktop" with one client). Stop it with the tray icon's Quit, or Ctrl+C here.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-echo "Starting the engine; stop it with Ctrl+C (or from another terminal: $root/build/bin/varnoth -c)."
-exec "$root/build/bin/varnoth" -s "$@"
+program="$root/build/bin/varnoth"
+echo "Starting Varnoth Desktop. Stop it with the tray icon's Quit, or Ctrl+C here."
+echo "A client can pair with the engine: $root/build/bin/varnoth-client --port PORT --pin PIN"
+echo "(PORT is printed below; PIN is on the Settings page)."
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "No display here: running under Xvfb (xvfb-run). To see the window, run it on a desktop,"
+    echo "or take screenshots with: $root/tools/xvfb_check.sh"
+    exec xvfb-run -a "$program" "$@"
+fi
+exec "$program" "$@"

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Runs the built program for real under Xvfb with a tray host that starts after it: checks
+# that the window is 430 x 530, that the Monitoring page fills from the stand-in engine's
+# demonstration, saves screenshots, then quits through the tray menu and checks that the
+# program and the engine ended.   tools/xvfb_check.sh [BUILD_DIR] [SCREENSHOT_DIR]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+shots=${2:-$build/screenshots}
+mkdir -p "$shots"
+
+need=(xvfb xauth xdotool trayer imagemagick x11-utils)
+missing=()
+for p in "${need[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    sudo_cmd=()
+    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+    "${sudo_cmd[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q "${missing[@]}"
+fi
+
+home=$(mktemp -d)
+pids=()
+cleanup() {
+    # The program before its display, so that it ends as it would on a desktop.
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+    rm -rf "$home"
+}
+trap cleanup EXIT
+fail() { echo "xvfb check: $*" >&2; cat "$home/out.txt" >&2 2>/dev/null; exit 1; }
+
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+# A later run of the program (a stored name), so that it opens on the Monitoring page.
+export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/run
+mkdir -p "$XDG_CONFIG_HOME/Varnoth" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+printf '[General]\nconfig.hostName=Studio\n' > "$XDG_CONFIG_HOME/Varnoth/Varnoth Desktop.conf"
+export VARNOTH_ENGINE_RECORD=$home/engine.jsonl
+unset VARNOTH_ENGINE_SCENARIO QT_QPA_PLATFORM
+"$build/bin/varnoth" >"$home/out.txt" 2>&1 &
+app=$!
+pids+=($app)
+
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^Varnoth Desktop$' 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no window appeared"
+size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+[ "$size" = "430x530" ] || fail "the window measures $size, not 430x530"
+
+# The tray host comes after the program, as it does when a desktop session restarts it.
+sleep 1
+trayer --edge top --align right --widthtype pixel --width 120 --height 32 --SetDockType true >/dev/null 2>&1 &
+pids+=($!)
+
+log="$XDG_DATA_HOME/Varnoth/Varnoth Desktop/log/log.txt"
+for _ in $(seq 100); do grep -q "service is connected." "$log" 2>/dev/null && break; sleep 0.1; done
+grep -q "service is connected." "$log" || fail "the Monitoring page did not fill"
+sleep 2.5  # the demonstration's client reaches "established"
+import -window "$window" "$shots/monitoring.png"
+import -window root "$shots/desktop.png"
+
+xdotool mousemove --window "$window" 80 25 click 1
+sleep 0.5
+import -window "$window" "$shots/settings.png"
+
+# The tray icon: a small window of ours that the tray host placed.
+icon=""
+for w in $(xdotool search --name ""); do
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "Varnoth Desktop" ] || continue
+    read -r x y width < <(xdotool getwindowgeometry "$w" | tr '\n' ' ' |
+        sed -n 's/.*Position: \([0-9-]*\),\([0-9-]*\).*Geometry: \([0-9]*\)x.*/\1 \2 \3/p') || true
+    if [ "${width:-0}" -gt 4 ] && [ "${width:-0}" -le 64 ] && [ "$x,$y" != "0,0" ]; then icon=$w; fi
+done
+[ -n "$icon" ] || fail "no tray icon embedded in the tray host"
+read -r ix iy < <(xdotool getwindowgeometry "$icon" | sed -n 's/.*Position: \([0-9-]*\),\([0-9-]*\).*/\1 \2/p')
+xdotool mousemove $((ix + 10)) $((iy + 12)) click 3
+sleep 0.7
+menu=""
+for w in $(xdotool search --onlyvisible --name ""); do
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "Varnoth Desktop" ] || continue
+    [ "$w" = "$window" ] || [ "$w" = "$icon" ] && continue
+    read -r height < <(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p') || true
+    [ "${height:-0}" -le 40 ] && menu=$w  # one entry high; the balloon is taller
+done
+[ -n "$menu" ] || fail "the tray menu did not open"
+read -r mx my < <(xdotool getwindowgeometry "$menu" | sed -n 's/.*Position: \([0-9-]*\),\([0-9-]*\).*/\1 \2/p')
+xdotool mousemove $((mx + 20)) $((my + 12)) click 1
+
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "Quit did not end the program"
+grep -q '"event":"shutdown"' "$VARNOTH_ENGINE_RECORD" || fail "Quit did not stop the engine"
+echo "xvfb check: window 430x530, list filled, tray icon embedded late, Quit ended program and engine"
+echo "xvfb check: screenshots in $shots"
