@@ -15,6 +15,28 @@
 
 namespace {
 
+// Start-up measurements: prints a line when the window has painted its first frame.
+class FirstFrameProbe : public QObject {
+public:
+    explicit FirstFrameProbe(QWidget* screen) : QObject(screen), _screen(screen) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget && _screen->isAncestorOf(widget)) {
+            std::printf("first-frame\n");
+            std::fflush(stdout);
+            qApp->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* _screen;
+};
+
+void reportFirstFrame(QWidget* screen) { qApp->installEventFilter(new FirstFrameProbe(screen)); }
+
 int runPopupWindow(const QStringList& arguments)
 {
     try {
@@ -63,6 +85,7 @@ int runWindowed(int& argc, char** argv)
         }
     });
     onTerminationRequest(&app, [] { SystemTray::instance().onCloseWindow(); });
+    if (qEnvironmentVariableIsSet("VARNOTH_PROBE_FIRST_FRAME")) reportFirstFrame(window->content());
     return app.exec();
 }
 

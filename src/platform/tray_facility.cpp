@@ -1,6 +1,10 @@
 #include "platform/tray_facility.h"
 
 #include <QCursor>
+#include <QHash>
+#include <QIconEngine>
+#include <QImageReader>
+#include <QPainter>
 #include <QIcon>
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -12,8 +16,56 @@ std::unique_ptr<TrayFacility>& installed()
     return facility;
 }
 
+// Reads an icon file only when a size is first asked for, and then only the image of that
+// size: an icon file holds many sizes, and a start-up that decodes them all waits for it.
+class LazyIconEngine : public QIconEngine {
+public:
+    explicit LazyIconEngine(QString path) : _path(std::move(path)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qint64 key = (qint64(size.width()) << 32) | size.height();
+        auto it = _cache.find(key);
+        if (it == _cache.end()) it = _cache.insert(key, load(size));
+        Q_UNUSED(mode);
+        Q_UNUSED(state);
+        return *it;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QIconEngine* clone() const override { return new LazyIconEngine(_path); }
+
+private:
+    QPixmap load(const QSize& wanted) const
+    {
+        QImageReader reader(_path);
+        // The smallest image at least as large as asked, else the largest.
+        int best = -1;
+        int bestWidth = 0;
+        for (int i = 0; i < qMax(1, reader.imageCount()); ++i) {
+            if (!reader.jumpToImage(i)) break;
+            const int width = reader.size().width();
+            const bool better = best < 0 || (bestWidth < wanted.width() ? width > bestWidth
+                                                                        : width >= wanted.width() && width < bestWidth);
+            if (better) {
+                best = i;
+                bestWidth = width;
+            }
+        }
+        QImageReader image(_path);
+        if (best > 0) image.jumpToImage(best);
+        return QPixmap::fromImage(image.read().scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+
+    QString _path;
+    mutable QHash<qint64, QPixmap> _cache;
+};
+
 // Assets are packaged as resources under the same path.
-QIcon assetIcon(const QString& path) { return QIcon(QStringLiteral(":/") + path); }
+QIcon assetIcon(const QString& path) { return QIcon(new LazyIconEngine(QStringLiteral(":/") + path)); }
 }  // namespace
 
 TrayFacility& TrayFacility::instance()

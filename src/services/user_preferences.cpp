@@ -104,10 +104,18 @@ void UserPreferences::init()
 
 void UserPreferences::saveData()
 {
-    _pref->setValue(kHostNameKey, name);
-    _pref->setValue(kPinNumberKey, pinNumber);
-    _pref->setValue(kBitrateKey, bitrate);
-    _pref->sync();
+    // Writes only what differs, so that a start with everything stored touches no file.
+    bool changed = false;
+    const auto write = [&](const QString& key, const QVariant& value, bool same) {
+        if (same) return;
+        _pref->setValue(key, value);
+        changed = true;
+    };
+    write(kHostNameKey, name, _pref->value(kHostNameKey) == QVariant(name));
+    write(kPinNumberKey, pinNumber, _pref->value(kPinNumberKey).toStringList() == pinNumber &&
+                                        _pref->value(kPinNumberKey).typeId() == QMetaType::QStringList);
+    write(kBitrateKey, bitrate, _pref->contains(kBitrateKey) && _pref->value(kBitrateKey).toDouble() == bitrate);
+    if (changed) _pref->sync();
 }
 
 std::optional<QString> UserPreferences::fallbackPin() const

@@ -5,6 +5,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <memory>
 
 namespace {
 
@@ -38,10 +39,14 @@ QByteArray svgSource(IconKind kind, const QColor& color)
 
 void paintIcon(QPainter& painter, const QRectF& rect, IconKind kind, const QColor& color)
 {
-    QSvgRenderer renderer(svgSource(kind, color));
+    // Parsed once per icon and colour; a list of many entries paints the same few.
+    static QHash<QString, std::shared_ptr<QSvgRenderer>> renderers;
+    const QString key = QString::number(int(kind)) + color.name(QColor::HexRgb);
+    auto it = renderers.find(key);
+    if (it == renderers.end()) it = renderers.insert(key, std::make_shared<QSvgRenderer>(svgSource(kind, color)));
     painter.save();
     painter.setOpacity(painter.opacity() * color.alphaF());
-    renderer.render(&painter, rect);
+    (*it)->render(&painter, rect);
     painter.restore();
 }
 

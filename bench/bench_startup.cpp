@@ -1,0 +1,114 @@
+// Whole-process start-up of the windowed program (launch to the first painted frame of the
+// home screen) and its peak resident memory once the Monitoring page shows 20 services,
+// each beside the same figure for a bare Qt window of the same size.
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "bench_support.h"
+
+namespace {
+
+struct Sample {
+    double startMs = 0;
+    double peakMiB = 0;
+};
+
+double peakResidentMiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+Sample run(const QString& program, const QProcessEnvironment& env, int settleMs)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, {});
+    Sample s;
+    while (process.state() != QProcess::NotRunning && clock.elapsed() < 20000) {
+        process.waitForReadyRead(5);
+        if (process.readAllStandardOutput().contains("first-frame")) {
+            s.startMs = clock.nsecsElapsed() / 1e6;
+            break;
+        }
+    }
+    QThread::msleep(settleMs);  // the list fills meanwhile
+    s.peakMiB = peakResidentMiB(process.processId());
+    process.terminate();
+    if (!process.waitForFinished(5000)) process.kill();
+    process.waitForFinished();
+    return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString bin = QCoreApplication::applicationDirPath();
+    QTemporaryDir home;
+    QDir().mkpath(home.filePath("config/Varnoth"));
+    QDir().mkpath(home.filePath("run"));
+    QFile::setPermissions(home.filePath("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile conf(home.filePath("config/Varnoth/Varnoth Desktop.conf"));
+    conf.open(QIODevice::WriteOnly);
+    conf.write("[General]\nconfig.hostName=Bench\n");  // a later run: it opens on Monitoring
+    conf.close();
+    QJsonArray steps;
+    for (int i = 0; i < 20; ++i) {
+        const QJsonObject body{{"src", "service"}, {"service", QStringLiteral("Service %1").arg(i)},
+                               {"event", QJsonObject{{"name", "connected"}}}};
+        steps << QJsonObject{{"json", QJsonObject{{"subject", "event.occurred"}, {"body", body}}}};
+    }
+    QFile scenario(home.filePath("scenario.json"));
+    scenario.open(QIODevice::WriteOnly);
+    scenario.write(QJsonDocument(steps).toJson());
+    scenario.close();
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("XDG_DATA_HOME", home.filePath("data"));
+    env.insert("XDG_RUNTIME_DIR", home.filePath("run"));
+    env.insert("VARNOTH_ENGINE_SCENARIO", scenario.fileName());
+    env.insert("VARNOTH_PROBE_FIRST_FRAME", "1");
+
+    QList<Sample> ours, bare;
+    run(bin + "/varnoth", env, 1000);  // warms the disk cache for both
+    run(bin + "/bare-window", env, 100);
+    for (int i = 0; i < 7; ++i) {
+        ours << run(bin + "/varnoth", env, 1500);
+        bare << run(bin + "/bare-window", env, 1500);
+    }
+    const auto figure = [](const QList<Sample>& samples, double Sample::*member) {
+        QList<double> values;
+        for (const Sample& s : samples) values << s.*member;
+        return bench::measure(int(values.size()), [&values, i = 0]() mutable { return values[i++]; });
+    };
+    const bench::Figure ourStart = figure(ours, &Sample::startMs);
+    const bench::Figure bareStart = figure(bare, &Sample::startMs);
+    const bench::Figure ourPeak = figure(ours, &Sample::peakMiB);
+    const bench::Figure barePeak = figure(bare, &Sample::peakMiB);
+    bench::row("start-up to first frame, Varnoth Desktop", ourStart, "ms", "<= 1.5 x bare window");
+    bench::row("start-up to first frame, bare Qt window", bareStart, "ms", "-");
+    bench::row("start-up ratio", {ourStart.median / bareStart.median, 0, 0}, "x", "<= 1.5");
+    bench::row("peak memory, 20 services shown", ourPeak, "MiB", "<= bare + 12 MiB");
+    bench::row("peak memory, bare Qt window", barePeak, "MiB", "-");
+    bench::row("peak memory difference", {ourPeak.median - barePeak.median, 0, 0}, "MiB", "<= 12");
+    return 0;
+}
