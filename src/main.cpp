@@ -7,6 +7,10 @@
 
 #include "home.h"
 #include "platform/termination.h"
+#include "platform/window_channel.h"
+#include "system/popup_host.h"
+#include "ui/system_tray/popup_menu.h"
+#include <QEventLoop>
 #include "platform/window_manager.h"
 #include "services/core.h"
 #include "system/system_tray.h"
@@ -37,17 +41,43 @@ private:
 
 void reportFirstFrame(QWidget* screen) { qApp->installEventFilter(new FirstFrameProbe(screen)); }
 
-int runPopupWindow(const QStringList& arguments)
+int runPopupWindow(int& argc, char** argv, const QStringList& arguments)
 {
+    PopupArguments popup;
     try {
-        const PopupArguments popup = parsePopupArguments(arguments);
-        if (popup.windowId >= 2) return 0;  // only ids up to 1 show a screen
+        popup = parsePopupArguments(arguments);
     } catch (const std::invalid_argument& e) {
         std::fprintf(stderr, "varnoth: %s\n", e.what());
         return 1;
     }
-    std::fprintf(stderr, "varnoth: the tray popup window is not part of this build yet\n");
-    return 1;
+    if (popup.windowId >= 2) return 0;  // only ids up to 1 show a screen
+    QApplication app(argc, argv);
+    style::applyApplicationLook();
+    WindowChannel channel(popup.windowId);
+    if (!channel.listen()) {
+        std::fprintf(stderr, "varnoth: window %d is already open\n", popup.windowId);
+        return 1;
+    }
+    PopupMenu menu(popup.windowId, popup.args, &channel);
+    QObject::connect(&menu, &PopupMenu::closedForGood, &app, &QCoreApplication::quit);
+    if (popup.args.contains(QLatin1String("x"))) {
+        menu.move(popup.args.value(QLatin1String("x")).toInt(), popup.args.value(QLatin1String("y")).toInt());
+    }
+    menu.show();
+    menu.raise();
+    menu.activateWindow();
+    return app.exec();
+}
+
+// A start refused because the program runs already: the running window comes forward.
+void bringRunningWindowForward()
+{
+    QEventLoop loop;
+    WindowChannel channel(-1);
+    allowOtherProcessForeground();
+    channel.send(0, QStringLiteral("onSend"), QStringLiteral("Open"), [&](bool, const QString&) { loop.quit(); });
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 int runWindowed(int& argc, char** argv)
@@ -59,6 +89,7 @@ int runWindowed(int& argc, char** argv)
     try {
         if (const int code = property.init(); code != 0) {
             std::fprintf(stderr, "varnoth: another copy of the program is running\n");
+            bringRunningWindowForward();
             return code;
         }
     } catch (const std::exception& e) {
@@ -74,7 +105,14 @@ int runWindowed(int& argc, char** argv)
     }
     auto& manager = static_cast<QtWindowManager&>(WindowManager::instance());
     MainWindow* window = manager.window();
-    window->setContent(new App);
+    auto* root = new App;
+    window->setContent(root);
+    WindowChannel channel(0);
+    if (!channel.listen()) std::fprintf(stderr, "varnoth: the window channel is not available\n");
+    PopupHost popups(root->context(), &channel);
+    SystemTray::instance().otherEvent = [&popups](const QString& event) {
+        if (event == QLatin1String("double-click") || event == QLatin1String("middle-click")) popups.openPopup();
+    };
     QObject::connect(window, &MainWindow::closeRequested, window, [window] {
         // With a tray icon to come back from, closing keeps the program (and the engine) in
         // the tray; without one the window is the only way in, so the program ends.
@@ -98,7 +136,7 @@ int main(int argc, char* argv[])
     applyApplicationIdentity();
 
     if (!arguments.isEmpty() && arguments.first() == QLatin1String("multi_window")) {
-        return runPopupWindow(arguments);
+        return runPopupWindow(argc, argv, arguments);
     }
     if (arguments.isEmpty()) return runWindowed(argc, argv);
     QCoreApplication app(argc, argv);

@@ -31,4 +31,7 @@ UIScrollView::UIScrollView(QWidget* parent) : QScrollArea(parent)
     QScroller::scroller(viewport())->setScrollerProperties(properties);
 }
 
+// The gesture recognizer registered for this area is Qt's to free, and only on ungrab.
+UIScrollView::~UIScrollView() { QScroller::ungrabGesture(viewport()); }
+
 void UIScrollView::addChild(QWidget* child) { _column->addWidget(child); }

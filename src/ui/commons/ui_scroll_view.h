@@ -9,6 +9,7 @@ class UIScrollView : public QScrollArea {
     Q_OBJECT
 public:
     explicit UIScrollView(QWidget* parent = nullptr);
+    ~UIScrollView() override;
     QVBoxLayout* column() const { return _column; }
     void addChild(QWidget* child);
 

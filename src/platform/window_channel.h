@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class QLocalServer;
+class QLocalSocket;
+class QLockFile;
+
+// Calls between the program's window instances (the main window is id 0, a tray popup 1):
+// a named call with one text argument, addressed by window id, with an answer the sender
+// may wait for. Each instance listens on a local socket that only its own user can reach.
+class WindowChannel : public QObject {
+    Q_OBJECT
+public:
+    // The largest frame accepted; a bigger or malformed one closes that connection.
+    static constexpr qint32 kMaxFrameBytes = 64 * 1024;
+
+    struct Call {
+        QString method;
+        QString argument;
+        int from = -1;
+    };
+    // Answers true when the call was taken; the text is the reason when not.
+    using Answer = std::function<void(bool ok, const QString& error)>;
+    using Handler = std::function<void(const Call& call)>;
+
+    explicit WindowChannel(int windowId, QObject* parent = nullptr);
+    ~WindowChannel() override;
+
+    int windowId() const { return _windowId; }
+    // Starts listening; false when another instance already serves this id.
+    bool listen();
+    // Sends a call; `answer` (optional) hears whether the window took it.
+    void send(int toWindowId, const QString& method, const QString& argument, Answer answer = {});
+    // No handler: calls to this window fail.
+    void setHandler(Handler handler) { _handler = std::move(handler); }
+    void removeHandler() { _handler = nullptr; }
+
+    // Where the window with this id listens (per user).
+    static QString serverName(int windowId);
+    static void setTimeoutForTesting(int ms) { _timeoutMs = ms; }
+
+signals:
+    // A frame that could not be read, with the reason; its connection was closed.
+    void badFrame(const QString& reason);
+
+private:
+    void accept();
+    void readFrom(QLocalSocket* socket);
+
+    int _windowId;
+    Handler _handler;
+    std::unique_ptr<QLocalServer> _server;
+    std::unique_ptr<QLockFile> _lock;
+    quint64 _nextCall = 1;
+    static int _timeoutMs;
+};
+
+// Lets another of our processes bring its window to the front (Windows refuses it otherwise
+// and only flashes the taskbar); nothing to do elsewhere.
+void allowOtherProcessForeground();
+
+// Reads length-prefixed frames from a byte stream. Kept apart so that it can be checked
+// with any input.
+class FrameReader {
+public:
+    enum class Result { needMore, frame, bad };
+    // Takes bytes; answers a frame in `frame` when a whole one is there.
+    Result next(QByteArray& buffer, QByteArray& frame, qint32 maxBytes = WindowChannel::kMaxFrameBytes);
+};

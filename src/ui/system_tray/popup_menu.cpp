@@ -1,0 +1,143 @@
+#include "ui/system_tray/popup_menu.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "blocs/tray_start_bloc.h"
+#include "ui/system_tray/popup_menu_content.h"
+
+bool startedFromArgs(const QJsonObject& args)
+{
+    for (auto it = args.begin(); it != args.end(); ++it) {
+        if (it.value().isBool() && it.value().toBool()) return true;
+    }
+    return false;
+}
+
+PopupMenu::PopupMenu(int id, QJsonObject arguments, WindowChannel* channel, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      windowId(id),
+      args(std::move(arguments)),
+      _channel(channel)
+{
+    setObjectName(QStringLiteral("PopupMenu"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedSize(220, 140);
+    // Set-up: ask the previous window to close, read the state, take calls.
+    _quitPrevMenu();
+    _started = startedFromArgs(args);
+    if (_channel) {
+        _channel->setHandler([this](const WindowChannel::Call& call) { _handleMethodCallback(call); });
+    }
+    build();
+}
+
+PopupMenu::~PopupMenu()
+{
+    if (_channel) _channel->removeHandler();
+}
+
+void PopupMenu::build()
+{
+    _blocTrayStart = new BlocTrayStart(_started, this);
+    _onToggleStart = [this](bool value) {
+        if (_blocTrayStart) _blocTrayStart->add(TrayStartToggle{value});
+    };
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 1);
+    _content = new PopupMenuContent(
+        _onToggleStart, [this] { _onStart(); }, [this] { _onStop(); }, [this] { _showMainWindow(); },
+        [this] { _closeMainWindow(); }, [this] { _closeMenu(); }, _blocTrayStart);
+    layout->addWidget(_content);
+}
+
+void PopupMenu::sendToMain(const QString& text, bool wait)
+{
+    if (!_channel) return;
+    _channel->send(0, QStringLiteral("onSend"), text, [this, text, wait](bool ok, const QString& error) {
+        if (!ok && wait) failures << text + QStringLiteral(": ") + error;
+    });
+}
+
+void PopupMenu::_quitPrevMenu()
+{
+    // Every failure is ignored: there may be no previous window.
+    if (_channel) _channel->send(windowId - 1, QStringLiteral("onSend"), QStringLiteral("Already"));
+}
+
+void PopupMenu::_handleMethodCallback(const WindowChannel::Call& call)
+{
+    const QString& text = call.argument;
+    if (text == QLatin1String("Already")) {
+        close();
+        emit closedForGood();
+    } else if (text == QLatin1String("Start")) {
+        if (_onToggleStart) _onToggleStart(true);
+    } else if (text == QLatin1String("Stop")) {
+        if (_onToggleStart) _onToggleStart(false);
+    } else if (text == QLatin1String("StartTimer")) {
+        _startTimer();
+    }
+}
+
+void PopupMenu::_startTimer()
+{
+    _stopTimer();
+    _ticks = 0;
+    if (!closeTimer) {
+        closeTimer = new QTimer(this);
+        connect(closeTimer, &QTimer::timeout, this, [this] {
+            if (_ticks >= 2) {
+                _closeMenu();
+                _stopTimer();
+            } else {
+                ++_ticks;
+            }
+        });
+    }
+    closeTimer->start(tickMs);
+}
+
+void PopupMenu::_stopTimer()
+{
+    if (closeTimer) closeTimer->stop();
+}
+
+void PopupMenu::_closeMenu()
+{
+    hide();
+    sendToMain(QStringLiteral("MenuClosed"), true);
+}
+
+void PopupMenu::_closeMainWindow() { sendToMain(QStringLiteral("Quit"), false); }
+
+void PopupMenu::_showMainWindow()
+{
+    allowOtherProcessForeground();
+    sendToMain(QStringLiteral("Open"), false);
+}
+
+void PopupMenu::_onStart() { sendToMain(QStringLiteral("Start"), false); }
+
+void PopupMenu::_onStop() { sendToMain(QStringLiteral("Stop"), true); }
+
+void PopupMenu::enterEvent(QEnterEvent* event)
+{
+    _stopTimer();
+    QWidget::enterEvent(event);
+}
+
+void PopupMenu::leaveEvent(QEvent* event)
+{
+    _closeMenu();
+    QWidget::leaveEvent(event);
+}
+
+void PopupMenu::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 0, 0, 50), 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+}

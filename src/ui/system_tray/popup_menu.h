@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "platform/window_channel.h"
+
+class BlocTrayStart;
+class PopupMenuContent;
+
+// The tray popup window's root screen: a small window of its own process that sends what
+// the user wants to the main window (window 0) and closes itself after a countdown.
+class PopupMenu : public QWidget {
+    Q_OBJECT
+public:
+    // One tick of the auto-close countdown; tests shorten it.
+    static inline int tickMs = 1000;
+
+    PopupMenu(int windowId, QJsonObject args, WindowChannel* channel, QWidget* parent = nullptr);
+    ~PopupMenu() override;
+
+    const int windowId;
+    const QJsonObject args;
+
+    // _PopupMenuState
+    bool _started = false;
+    BlocTrayStart* _blocTrayStart = nullptr;
+    std::function<void(bool)> _onToggleStart;
+    QTimer* closeTimer = nullptr;
+
+    void _quitPrevMenu();
+    void _handleMethodCallback(const WindowChannel::Call& call);
+    void _startTimer();
+    void _stopTimer();
+    void _closeMenu();
+    void _closeMainWindow();
+    void _showMainWindow();
+    void _onStart();
+    void _onStop();
+
+    PopupMenuContent* content() const { return _content; }
+    // A call that came back failed (nobody waits for the others); for tests.
+    QStringList failures;
+
+signals:
+    void closedForGood();
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void build();
+    void sendToMain(const QString& text, bool wait);
+
+    QPointer<WindowChannel> _channel;
+    PopupMenuContent* _content = nullptr;
+    int _ticks = 0;
+};
+
+// True when some value of the map is the JSON value true.
+bool startedFromArgs(const QJsonObject& args);
