@@ -2,6 +2,7 @@
 #include <QProcess>
 #include <QSettings>
 
+#include "platform/window_channel.h"
 #include "services/user_preferences.h"
 #include "test_support.h"
 
@@ -167,8 +168,17 @@ private slots:
         }
         QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord(QStringLiteral("admin.connected")).size(), others, 10000);
         testing::clearEngineRecord();
-        const Run run = runToEnd({});
+        // The refused start asks the running window (here: this test) to come forward.
+        WindowChannel mainWindow(0);
+        QVERIFY(mainWindow.listen());
+        QStringList calls;
+        mainWindow.setHandler([&](const WindowChannel::Call& call) { calls << call.argument; });
+        QProcess second;
+        second.start(program(), {});
+        QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 20000);
+        const Run run{second.exitCode(), QString::fromLocal8Bit(second.readAllStandardError())};
         QCOMPARE(run.exitCode, 255);  // -1
+        QCOMPARE(calls, QStringList{"Open"});
         QVERIFY2(run.errors.contains(QLatin1String("another copy")), qPrintable(run.errors));
         QVERIFY(testing::engineRecord(QStringLiteral("startup")).isEmpty());
         for (auto& copy : copies) endGently(*copy);

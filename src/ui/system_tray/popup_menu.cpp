@@ -21,6 +21,7 @@ PopupMenu::PopupMenu(int id, QJsonObject arguments, WindowChannel* channel, QWid
       _channel(channel)
 {
     setObjectName(QStringLiteral("PopupMenu"));
+    setWindowTitle(QStringLiteral("Varnoth Desktop menu"));
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(220, 140);
     // Set-up: ask the previous window to close, read the state, take calls.

@@ -1,0 +1,262 @@
+// The tray popup window against a stand-in for the main window (window 0), and the window
+// channel between real processes.
+#include <QApplication>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtEndian>
+
+#include "blocs/tray_start_bloc.h"
+#include "platform/window_channel.h"
+#include "test_support.h"
+#include "ui/commons/ui_switch.h"
+#include "ui/system_tray/popup_menu.h"
+#include "ui/system_tray/popup_menu_content.h"
+
+namespace {
+
+// Window 0 as the popup sees it: it takes every call and remembers it.
+struct MainWindowPeer {
+    MainWindowPeer() : channel(0)
+    {
+        QVERIFY(channel.listen());
+        channel.setHandler([this](const WindowChannel::Call& call) {
+            received << QStringLiteral("%1:%2").arg(call.from).arg(call.argument);
+        });
+    }
+    WindowChannel channel;
+    QStringList received;
+};
+
+QByteArray rawFrame(const QByteArray& body, qint32 length)
+{
+    QByteArray out(4, '\0');
+    qToBigEndian<qint32>(length, out.data());
+    return out + body;
+}
+
+}  // namespace
+
+class TestPopup : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindowPeer> main;
+    std::unique_ptr<WindowChannel> channel;
+    std::unique_ptr<PopupMenu> popup;
+    const int tick = 60;
+
+    void openPopup(const QJsonObject& args = {})
+    {
+        channel = std::make_unique<WindowChannel>(1);
+        QVERIFY(channel->listen());
+        popup = std::make_unique<PopupMenu>(1, args, channel.get());
+        popup->show();
+        QVERIFY(QTest::qWaitForWindowExposed(popup.get()));
+        QTRY_VERIFY(main->received.contains("1:Already"));
+        main->received.clear();
+    }
+
+    void sendToPopup(const QString& text)
+    {
+        bool answered = false;
+        main->channel.send(1, "onSend", text, [&](bool ok, const QString&) { answered = ok; });
+        QTRY_VERIFY(answered);
+    }
+
+private slots:
+    void initTestCase() { PopupMenu::tickMs = tick; }
+
+    void init() { main = std::make_unique<MainWindowPeer>(); }
+
+    void cleanup()
+    {
+        popup.reset();
+        channel.reset();
+        main.reset();
+    }
+
+    void switchFromTheArgumentMap_data()
+    {
+        QTest::addColumn<QJsonObject>("args");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("true under any key") << QJsonObject{{"whatever", true}} << true;
+        QTest::newRow("true among others") << QJsonObject{{"x", 4}, {"running", true}} << true;
+        QTest::newRow("false") << QJsonObject{{"started", false}} << false;
+        QTest::newRow("the text true") << QJsonObject{{"started", "true"}} << false;
+        QTest::newRow("empty") << QJsonObject{} << false;
+    }
+    void switchFromTheArgumentMap()
+    {
+        QFETCH(QJsonObject, args);
+        QFETCH(bool, on);
+        openPopup(args);
+        QCOMPARE(popup->_started, on);
+        QCOMPARE(popup->content()->startSwitch()->value(), on);
+    }
+
+    void countdownHidesAfterThreeTicks()
+    {
+        openPopup();
+        sendToPopup("StartTimer");
+        QTest::qWait(tick * 2 + tick / 2);
+        QVERIFY(popup->isVisible());
+        QTRY_VERIFY(!popup->isVisible());
+        QTRY_COMPARE(main->received, QStringList{"1:MenuClosed"});
+        QTest::qWait(tick * 4);
+        QCOMPARE(main->received, QStringList{"1:MenuClosed"});  // once
+    }
+
+    void pointerStopsTheCountdownAndLeavingCloses()
+    {
+        openPopup();
+        sendToPopup("StartTimer");
+        QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+        QApplication::sendEvent(popup.get(), &enter);
+        QTest::qWait(tick * 5);
+        QVERIFY(popup->isVisible());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(popup.get(), &leave);
+        QVERIFY(!popup->isVisible());
+        QTRY_COMPARE(main->received, QStringList{"1:MenuClosed"});
+    }
+
+    void secondStartTimerStartsAgain()
+    {
+        openPopup();
+        PopupMenu::tickMs = 200;
+        sendToPopup("StartTimer");
+        QTest::qWait(400);  // two ticks of three
+        sendToPopup("StartTimer");
+        QTest::qWait(500);
+        QVERIFY(popup->isVisible());  // 900 ms after the first, 500 after the second
+        QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), 1000);
+        PopupMenu::tickMs = tick;
+    }
+
+    void switchSendsStartOnceAndIncomingStartSendsNothing()
+    {
+        openPopup();
+        QTest::mouseClick(popup->content()->startSwitch(), Qt::LeftButton);
+        QTRY_VERIFY(popup->content()->startSwitch()->value());
+        QTRY_COMPARE(main->received, QStringList{"1:Start"});
+        QTest::qWait(UISwitch::kRestMs + 50);
+        sendToPopup("Stop");
+        QTRY_VERIFY(!popup->content()->startSwitch()->value());
+        sendToPopup("Start");
+        QTRY_VERIFY(popup->content()->startSwitch()->value());
+        QTest::qWait(100);
+        QCOMPARE(main->received, QStringList{"1:Start"});
+    }
+
+    void openAndQuit_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Open") << "Open";
+        QTest::newRow("Quit") << "Quit";
+    }
+    void openAndQuit()
+    {
+        QFETCH(QString, button);
+        openPopup();
+        QPushButton* b = button == "Open" ? popup->content()->openButton() : popup->content()->quitButton();
+        QCOMPARE(b->text(), button);
+        QTest::mouseClick(b, Qt::LeftButton);
+        QVERIFY(!popup->isVisible());
+        QTRY_COMPARE(main->received.size(), 2);
+        QCOMPARE(main->received, (QStringList{"1:" + button, "1:MenuClosed"}));
+    }
+
+    void alreadyClosesThePopup()
+    {
+        openPopup();
+        QSignalSpy closed(popup.get(), &PopupMenu::closedForGood);
+        sendToPopup("Already");
+        QTRY_COMPARE(closed.size(), 1);
+        QVERIFY(!popup->isVisible());
+    }
+
+    void waitedCallsToAMissingWindowFail()
+    {
+        openPopup();
+        main.reset();  // window 0 is gone
+        popup->_onStop();
+        popup->_closeMenu();
+        QTRY_COMPARE(popup->failures.size(), 2);
+        QVERIFY(popup->failures[0].startsWith("Stop: "));
+        QVERIFY(popup->failures[1].startsWith("MenuClosed: "));
+    }
+
+    void windowWithoutHandlerRefusesCalls()
+    {
+        WindowChannel silent(5);
+        QVERIFY(silent.listen());
+        bool done = false, ok = true;
+        QString error;
+        main->channel.send(5, "onSend", "Start", [&](bool o, const QString& e) { done = true; ok = o; error = e; });
+        QTRY_VERIFY(done);
+        QVERIFY(!ok);
+        QVERIFY(error.contains("takes no calls"));
+    }
+
+    void frameReader_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("result");
+        QTest::newRow("short header") << QByteArray("\0\0", 2) << int(FrameReader::Result::needMore);
+        QTest::newRow("partial body") << rawFrame("{}", 10) << int(FrameReader::Result::needMore);
+        QTest::newRow("whole") << rawFrame("{}", 2) << int(FrameReader::Result::frame);
+        QTest::newRow("zero length") << rawFrame("", 0) << int(FrameReader::Result::bad);
+        QTest::newRow("negative length") << rawFrame("x", -5) << int(FrameReader::Result::bad);
+        QTest::newRow("oversized") << rawFrame("x", WindowChannel::kMaxFrameBytes + 1) << int(FrameReader::Result::bad);
+    }
+    void frameReader()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, result);
+        QByteArray frame;
+        QCOMPARE(int(FrameReader().next(bytes, frame)), result);
+    }
+
+    void garbageConnectionIsDroppedOthersGoOn()
+    {
+        QSignalSpy bad(&main->channel, &WindowChannel::badFrame);
+        QLocalSocket garbage;
+        garbage.connectToServer(WindowChannel::serverName(0));
+        QVERIFY(garbage.waitForConnected(2000));
+        garbage.write(rawFrame("this is not a call", 18));
+        QTRY_COMPARE(bad.size(), 1);
+        QTRY_COMPARE(garbage.state(), QLocalSocket::UnconnectedState);
+        QLocalSocket huge;
+        huge.connectToServer(WindowChannel::serverName(0));
+        QVERIFY(huge.waitForConnected(2000));
+        huge.write(rawFrame("", 1 << 30));
+        QTRY_COMPARE(bad.size(), 2);
+        // A well-formed caller is still served.
+        WindowChannel other(3);
+        bool ok = false;
+        other.send(0, "onSend", "Open", [&](bool o, const QString&) { ok = o; });
+        QTRY_VERIFY(ok);
+        QCOMPARE(main->received.last(), QStringLiteral("3:Open"));
+    }
+
+    void twoProcesses()
+    {
+        // The built program as a popup (window 1), this test as the main window.
+        QProcess popupProcess;
+        popupProcess.start(qEnvironmentVariable("VARNOTH_BIN_DIR") + "/varnoth",
+                           {"multi_window", "1", R"({"started":true})"});
+        QVERIFY(popupProcess.waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(main->received.contains("1:Already"), 10000);
+        bool ok = false;
+        main->channel.send(1, "onSend", "Stop", [&](bool o, const QString&) { ok = o; });
+        QTRY_VERIFY(ok);
+        main->channel.send(1, "onSend", "Already");  // closes it for good
+        QTRY_COMPARE_WITH_TIMEOUT(popupProcess.state(), QProcess::NotRunning, 5000);
+        QCOMPARE(popupProcess.exitCode(), 0);
+    }
+};
+
+VARNOTH_TEST_MAIN(TestPopup, QApplication)
+#include "tst_popup.moc"
