@@ -46,17 +46,50 @@ mkdir -p "$XDG_CONFIG_HOME/Varnoth" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIM
 printf '[General]\nconfig.hostName=Studio\n' > "$XDG_CONFIG_HOME/Varnoth/Varnoth Desktop.conf"
 export VARNOTH_ENGINE_RECORD=$home/engine.jsonl
 unset VARNOTH_ENGINE_SCENARIO QT_QPA_PLATFORM
-"$build/bin/varnoth" >"$home/out.txt" 2>&1 &
-app=$!
-pids+=($app)
+start_program() {
+    "$build/bin/varnoth" >>"$home/out.txt" 2>&1 &
+    app=$!
+    pids+=($app)
+    window=""
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --name '^Varnoth Desktop$' 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || fail "no window appeared"
+}
+wait_for_end() {
+    for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$app" 2>/dev/null && fail "$1 did not end the program"
+    return 0
+}
+shutdowns() { grep -c '"event":"shutdown"' "$VARNOTH_ENGINE_RECORD" || true; }
+find_icon() {
+    icon=""
+    for w in $(xdotool search --name ""); do
+        [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "Varnoth Desktop" ] || continue
+        read -r x y width < <(xdotool getwindowgeometry "$w" | tr '\n' ' ' |
+            sed -n 's/.*Position: \([0-9-]*\),\([0-9-]*\).*Geometry: \([0-9]*\)x.*/\1 \2 \3/p') || true
+        if [ "${width:-0}" -gt 4 ] && [ "${width:-0}" -le 64 ] && [ "$x,$y" != "0,0" ]; then icon=$w; fi
+    done
+    [ -n "$icon" ] || fail "no tray icon embedded in the tray host"
+    read -r ix iy < <(xdotool getwindowgeometry "$icon" | sed -n 's/.*Position: \([0-9-]*\),\([0-9-]*\).*/\1 \2/p')
+}
+# Opens the tray popup (double click on the icon) and answers its window id and place.
+open_popup() {
+    xdotool mousemove $((ix + 10)) $((iy + 12)) click --repeat 2 --delay 60 1
+    popup=""
+    for _ in $(seq 60); do
+        popup=$(xdotool search --onlyvisible --name '^Varnoth Desktop menu$' 2>/dev/null | head -n 1 || true)
+        [ -n "$popup" ] && break
+        sleep 0.1
+    done
+    [ -n "$popup" ] || fail "the tray popup did not open"
+    sleep 0.3
+    read -r px py < <(xdotool getwindowgeometry "$popup" | sed -n 's/.*Position: \([0-9-]*\),\([0-9-]*\).*/\1 \2/p')
+}
+start_program
 
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Varnoth Desktop$' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window appeared"
 size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
 [ "$size" = "430x530" ] || fail "the window measures $size, not 430x530"
 
@@ -76,16 +109,32 @@ xdotool mousemove --window "$window" 80 25 click 1
 sleep 0.5
 import -window "$window" "$shots/settings.png"
 
-# The tray icon: a small window of ours that the tray host placed.
-icon=""
-for w in $(xdotool search --name ""); do
-    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "Varnoth Desktop" ] || continue
-    read -r x y width < <(xdotool getwindowgeometry "$w" | tr '\n' ' ' |
-        sed -n 's/.*Position: \([0-9-]*\),\([0-9-]*\).*Geometry: \([0-9]*\)x.*/\1 \2 \3/p') || true
-    if [ "${width:-0}" -gt 4 ] && [ "${width:-0}" -le 64 ] && [ "$x,$y" != "0,0" ]; then icon=$w; fi
-done
-[ -n "$icon" ] || fail "no tray icon embedded in the tray host"
-read -r ix iy < <(xdotool getwindowgeometry "$icon" | sed -n 's/.*Position: \([0-9-]*\),\([0-9-]*\).*/\1 \2/p')
+find_icon
+
+# The tray popup: its switch stops the engine, Open brings the window back, Quit ends all.
+open_popup
+import -window "$popup" "$shots/popup.png"
+before=$(shutdowns)
+xdotool mousemove $((px + 190)) $((py + 24)) click 1
+for _ in $(seq 50); do [ "$(shutdowns)" -gt "$before" ] && break; sleep 0.1; done
+[ "$(shutdowns)" -gt "$before" ] || fail "the popup's switch did not stop the engine"
+sleep 0.8
+open_popup
+xdotool windowfocus --sync "$popup" 2>/dev/null || true
+xdotool mousemove $((px + 40)) $((py + 65)) click 1
+for _ in $(seq 50); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break; sleep 0.1; done
+[ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] || fail "Open did not bring the window forward"
+sleep 0.5
+open_popup
+before=$(shutdowns)
+xdotool mousemove $((px + 40)) $((py + 108)) click 1
+wait_for_end "the popup's Quit"
+[ "$(shutdowns)" -gt "$before" ] || fail "the popup's Quit did not stop the engine"
+
+# Again, and this time Quit through the tray icon's menu.
+start_program
+sleep 1.5
+find_icon
 xdotool mousemove $((ix + 10)) $((iy + 12)) click 3
 sleep 0.7
 menu=""
@@ -97,10 +146,10 @@ for w in $(xdotool search --onlyvisible --name ""); do
 done
 [ -n "$menu" ] || fail "the tray menu did not open"
 read -r mx my < <(xdotool getwindowgeometry "$menu" | sed -n 's/.*Position: \([0-9-]*\),\([0-9-]*\).*/\1 \2/p')
+before=$(shutdowns)
 xdotool mousemove $((mx + 20)) $((my + 12)) click 1
-
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "Quit did not end the program"
-grep -q '"event":"shutdown"' "$VARNOTH_ENGINE_RECORD" || fail "Quit did not stop the engine"
-echo "xvfb check: window 430x530, list filled, tray icon embedded late, Quit ended program and engine"
+wait_for_end "the tray menu's Quit"
+[ "$(shutdowns)" -gt "$before" ] || fail "Quit did not stop the engine"
+echo "xvfb check: window 430x530, list filled, tray icon embedded late, popup switch stopped the engine,"
+echo "xvfb check: Open brought the window forward, popup Quit and tray Quit ended program and engine"
 echo "xvfb check: screenshots in $shots"
