@@ -82,6 +82,11 @@ Home::Home(const ScreenContext& context, QWidget* parent)
     // What goes wrong with the engine is told at the foot of the window.
     connect(&Core::instance(), &Core::channelFailed, this,
             [this] { Notice::show(this, QStringLiteral("Connection is not smooth."), 3000); });
+    // Settings applied from the dialog are answered after the Settings page is gone.
+    connect(&Core::instance(), &Core::configRejected, this, [this](const QStringList& errors) {
+        if (qobject_cast<SettingsPage*>(_page)) return;  // the page says it itself
+        Notice::show(this, QStringLiteral("The engine did not take the settings: ") + errors.join(QStringLiteral("; ")), 5000);
+    });
 
     build();
 }

@@ -25,7 +25,9 @@ SettingsConfig::SettingsConfig()
 
 void SettingsConfig::init()
 {
-    // The buffers live as long as the process; fields only borrow them.
+    // Fields only borrow the buffers (and notice when one goes); earlier ones are replaced.
+    delete nameController;
+    qDeleteAll(pinControllers);
     nameController = new EditingBuffer;
     pinControllers.clear();
     for (int i = 0; i < userPreferences.pinLength; ++i) pinControllers << new EditingBuffer;
