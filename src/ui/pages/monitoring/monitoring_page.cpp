@@ -6,6 +6,7 @@
 
 #include "blocs/services_bloc.h"
 #include "ui/commons/icons.h"
+#include "ui/commons/page.h"
 #include "ui/commons/style.h"
 #include "ui/commons/texts.h"
 #include "ui/commons/ui_scroll_view.h"
@@ -13,40 +14,14 @@
 #include "ui/pages/monitoring/empty_section.h"
 #include "ui/pages/monitoring/section.h"
 
-namespace {
-
-QWidget* heading(IconKind icon, const QString& text)
-{
-    auto* title = new QWidget;
-    title->setObjectName(QStringLiteral("_Title"));
-    auto* layout = new QVBoxLayout(title);
-    layout->setContentsMargins(27, 14, 27, 0);
-    layout->setSpacing(10);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(8);
-    row->addWidget(new IconView(icon, Qt::black, 24));
-    auto* label = new SelectableText(text);
-    label->setBold(true);
-    label->setPointSizeFactor(1.35);
-    row->addWidget(label, 1);
-    layout->addLayout(row);
-    layout->addWidget(makeRule(Qt::black));
-    return title;
-}
-
-}  // namespace
-
 MonitoringPage::MonitoringPage(const ScreenContext& context, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("MonitoringPage"));
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, style::kPageBackground);
-    setPalette(background);
+    setPageBackground(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(heading(IconKind::bulletedList, displayText(QStringLiteral("Monitoring"))));
+    layout->addWidget(pageHeading(IconKind::bulletedList, displayText(QStringLiteral("Monitoring"))));
 
     _scroll = new UIScrollView;
     auto* clientArea = new QWidget;

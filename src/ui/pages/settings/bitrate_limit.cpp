@@ -20,11 +20,8 @@ BitrateLimit::BitrateLimit(BlocEnabledApply* bloc, QWidget* parent)
       _settingsConfig(SettingsConfig::instance()),
       _blocEnabledApply(bloc)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 14, 0, 14);
-    layout->setSpacing(16);
     _title = new SectionTitle(IconKind::twoWayArrows, displayText(QStringLiteral("Bitrate")));
-    layout->addWidget(_title);
+    QVBoxLayout* layout = sectionColumn(this, _title, 16);
 
     _slider = new QSlider(Qt::Horizontal);
     _slider->setRange(kMinimum / kStep, kMaximum / kStep);  // 19 divisions

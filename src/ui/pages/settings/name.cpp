@@ -17,10 +17,7 @@ Name::Name(BlocEnabledApply* bloc, QWidget* parent)
       _settingsConfig(SettingsConfig::instance()),
       _blocEnabledApply(bloc)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 14, 0, 14);
-    layout->setSpacing(10);
-    layout->addWidget(new SectionTitle(IconKind::computer, displayText(QStringLiteral("Name"))));
+    QVBoxLayout* layout = sectionColumn(this, new SectionTitle(IconKind::computer, displayText(QStringLiteral("Name"))));
     _field = new UITextformfield(_settingsConfig.nameController,
                                  [this](const QString& text) { onChanged(text); },
                                  displayText(QStringLiteral("NameHintText")));

@@ -39,10 +39,7 @@ PinNumber::PinNumber(BlocEnabledApply* bloc, QWidget* parent)
       _settingsConfig(SettingsConfig::instance()),
       _blocEnabledApply(bloc)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 14, 0, 14);
-    layout->setSpacing(10);
-    layout->addWidget(new SectionTitle(IconKind::link, displayText(QStringLiteral("PinNumber"))));
+    QVBoxLayout* layout = sectionColumn(this, new SectionTitle(IconKind::link, displayText(QStringLiteral("PinNumber"))));
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
     for (EditingBuffer* buffer : std::as_const(_settingsConfig.pinControllers)) {

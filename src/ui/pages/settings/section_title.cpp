@@ -1,6 +1,7 @@
 #include "ui/pages/settings/section_title.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 
 #include "ui/commons/style.h"
 #include "ui/commons/texts.h"
@@ -32,3 +33,12 @@ void SectionTitle::setTrailingText(const QString& text)
 }
 
 QString SectionTitle::trailingText() const { return _trailing ? _trailing->text() : QString(); }
+
+QVBoxLayout* sectionColumn(QWidget* section, QWidget* title, int spacing)
+{
+    auto* layout = new QVBoxLayout(section);
+    layout->setContentsMargins(0, 14, 0, 14);
+    layout->setSpacing(spacing);
+    layout->addWidget(title);
+    return layout;
+}

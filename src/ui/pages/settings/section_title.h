@@ -4,7 +4,11 @@
 
 #include "ui/commons/icons.h"
 
+class QVBoxLayout;
 class SelectableText;
+
+// The column of a Settings section: its title first.
+QVBoxLayout* sectionColumn(QWidget* section, QWidget* title, int spacing = 10);
 
 // An icon and a bold label heading a Settings section; optional text at the right end.
 class SectionTitle : public QWidget {

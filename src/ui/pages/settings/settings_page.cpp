@@ -10,6 +10,7 @@
 #include "services/core.h"
 #include "ui/commons/icons.h"
 #include "ui/commons/notice.h"
+#include "ui/commons/page.h"
 #include "ui/commons/style.h"
 #include "ui/commons/texts.h"
 #include "ui/commons/ui_elevated_button.h"
@@ -23,10 +24,7 @@
 SettingsPage::SettingsPage(const ScreenContext& context, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("SettingsPage"));
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, style::kPageBackground);
-    setPalette(background);
+    setPageBackground(this);
     _initWidget(context);
 
     auto* layout = new QVBoxLayout(this);
@@ -34,24 +32,9 @@ SettingsPage::SettingsPage(const ScreenContext& context, QWidget* parent) : QWid
     layout->setSpacing(0);
 
     // Header: it does not scroll.
-    auto* header = new QWidget;
-    header->setObjectName(QStringLiteral("_Title"));
-    auto* headerLayout = new QVBoxLayout(header);
-    headerLayout->setContentsMargins(27, 12, 27, 0);
-    headerLayout->setSpacing(8);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(8);
-    row->addWidget(new IconView(IconKind::gear, Qt::black, 24));
-    auto* title = new SelectableText(displayText(QStringLiteral("Settings")));
-    title->setBold(true);
-    title->setPointSizeFactor(1.35);
-    row->addWidget(title, 1);
     _apply = new UIElevatedButton(displayText(QStringLiteral("Apply")), [this] { _setCoreConfig(); },
                                   _blocEnabledApply && _blocEnabledApply->state());
-    row->addWidget(_apply);
-    headerLayout->addLayout(row);
-    headerLayout->addWidget(makeRule(Qt::black));
-    layout->addWidget(header);
+    layout->addWidget(pageHeading(IconKind::gear, displayText(QStringLiteral("Settings")), _apply));
     if (_blocEnabledApply) {
         // Only the button follows the Apply state; the page is not rebuilt by it.
         _blocEnabledApply->listen(_apply, [this](bool enabled) { _apply->setEnabledFlag(enabled); });

@@ -1,0 +1,36 @@
+#include "ui/commons/page.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "ui/commons/style.h"
+#include "ui/commons/texts.h"
+
+void setPageBackground(QWidget* page)
+{
+    page->setAutoFillBackground(true);
+    QPalette background = page->palette();
+    background.setColor(QPalette::Window, style::kPageBackground);
+    page->setPalette(background);
+}
+
+QWidget* pageHeading(IconKind icon, const QString& title, QWidget* trailing)
+{
+    auto* heading = new QWidget;
+    heading->setObjectName(QStringLiteral("_Title"));
+    auto* layout = new QVBoxLayout(heading);
+    layout->setContentsMargins(27, 12, 27, 0);
+    layout->setSpacing(8);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    row->addStrut(34);  // the same height with or without a button, so the rules line up
+    row->addWidget(new IconView(icon, Qt::black, 24), 0, Qt::AlignVCenter);
+    auto* text = new SelectableText(title);
+    text->setBold(true);
+    text->setPointSizeFactor(1.35);
+    row->addWidget(text, 1, Qt::AlignVCenter);
+    if (trailing) row->addWidget(trailing);
+    layout->addLayout(row);
+    layout->addWidget(makeRule(Qt::black));
+    return heading;
+}

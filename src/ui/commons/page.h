@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+#include "ui/commons/icons.h"
+
+class QWidget;
+
+// The background every page is drawn on.
+void setPageBackground(QWidget* page);
+
+// A page's fixed heading: an icon and a bold title over a black rule, with an optional
+// control at the right end.
+QWidget* pageHeading(IconKind icon, const QString& title, QWidget* trailing = nullptr);
