@@ -191,15 +191,21 @@ void AdminServer::acceptAdmin(QWebSocket* ws)
 
 void AdminServer::play(QPointer<QWebSocket> ws, qsizetype from)
 {
-    const qsizetype total = _scenario.steps.size() * _scenario.repeat;
-    const auto send = [this](QWebSocket* socket, qsizetype i) {
-        const ScenarioStep& s = _scenario.steps[i % _scenario.steps.size()];
-        s.binary ? socket->sendBinaryMessage(s.payload)
-                 : socket->sendTextMessage(QString::fromUtf8(s.payload));
+    const qsizetype preludeSize = _scenario.prelude.size();
+    const qsizetype total = preludeSize + _scenario.steps.size() * _scenario.repeat;
+    const auto stepAt = [this, preludeSize](qsizetype i) -> const ScenarioStep& {
+        return i < preludeSize ? _scenario.prelude[i] : _scenario.steps[(i - preludeSize) % _scenario.steps.size()];
     };
-    // Steps without delay go out together, so that a burst reaches the peer in one read.
+    const auto send = [stepAt](QWebSocket* socket, qsizetype i) {
+        const ScenarioStep& s = stepAt(i);
+        s.binary ? socket->sendBinaryMessage(s.payload) : socket->sendTextMessage(QString::fromUtf8(s.payload));
+    };
+    // A long, repeated scenario is paced so that the peer, not our send buffer, sets the
+    // speed; short ones go out at once, so that a burst reaches the peer in one read.
+    const bool paced = _scenario.repeat > 1;
+    const qsizetype chunk = paced ? 400 : 1000;
     for (qsizetype i = from; ws && i < total; ++i) {
-        const int delay = _scenario.steps[i % _scenario.steps.size()].delayMs;
+        const int delay = stepAt(i).delayMs;
         if (delay > 0) {
             QTimer::singleShot(delay, this, [this, ws, i, send] {
                 if (!ws) return;
@@ -209,8 +215,8 @@ void AdminServer::play(QPointer<QWebSocket> ws, qsizetype from)
             return;
         }
         send(ws, i);
-        if ((i + 1) % 1000 == 0) {  // keeps the engine's loop responsive on long runs
-            QTimer::singleShot(0, this, [this, ws, i] { play(ws, i + 1); });
+        if ((i + 1 - from) % chunk == 0 && i + 1 < total) {
+            QTimer::singleShot(paced ? 10 : 0, this, [this, ws, i] { play(ws, i + 1); });
             return;
         }
     }

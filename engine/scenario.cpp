@@ -8,21 +8,10 @@
 
 namespace engine {
 
-std::optional<Scenario> parseScenario(const QByteArray& json)
+namespace {
+std::optional<QList<ScenarioStep>> parseSteps(const QJsonArray& steps)
 {
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError) return std::nullopt;
-    Scenario scenario;
-    QJsonArray steps;
-    if (doc.isArray()) {
-        steps = doc.array();
-    } else if (doc.isObject()) {
-        steps = doc.object().value(QLatin1String("steps")).toArray();
-        scenario.repeat = qMax(1, doc.object().value(QLatin1String("repeat")).toInt(1));
-    } else {
-        return std::nullopt;
-    }
+    QList<ScenarioStep> result;
     for (const QJsonValue& v : steps) {
         const QJsonObject o = v.toObject();
         ScenarioStep step;
@@ -39,7 +28,34 @@ std::optional<Scenario> parseScenario(const QByteArray& json)
         } else {
             return std::nullopt;
         }
-        scenario.steps << step;
+        result << step;
+    }
+    return result;
+}
+}  // namespace
+
+std::optional<Scenario> parseScenario(const QByteArray& json)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError) return std::nullopt;
+    Scenario scenario;
+    QJsonArray steps;
+    if (doc.isArray()) {
+        steps = doc.array();
+    } else if (doc.isObject()) {
+        steps = doc.object().value(QLatin1String("steps")).toArray();
+        scenario.repeat = qMax(1, doc.object().value(QLatin1String("repeat")).toInt(1));
+    } else {
+        return std::nullopt;
+    }
+    auto parsed = parseSteps(steps);
+    if (!parsed) return std::nullopt;
+    scenario.steps = *parsed;
+    if (doc.isObject()) {
+        auto prelude = parseSteps(doc.object().value(QLatin1String("prelude")).toArray());
+        if (!prelude) return std::nullopt;
+        scenario.prelude = *prelude;
     }
     return scenario;
 }

@@ -16,11 +16,13 @@ struct ScenarioStep {
 };
 
 struct Scenario {
+    QList<ScenarioStep> prelude;  // sent once, before the repeated steps
     QList<ScenarioStep> steps;
     int repeat = 1;
 };
 
-// A scenario file is a JSON object {"repeat": n, "steps": [...]} or just the array of steps;
+// A scenario file is a JSON object {"prelude": [...], "repeat": n, "steps": [...]} or just
+// the array of steps;
 // each step is {"delay": ms, "text": "..."} or "json": value or "binary": "...".
 std::optional<Scenario> parseScenario(const QByteArray& json);
 Scenario demonstrationScenario();

@@ -39,7 +39,7 @@ public:
     {
         _queue.push_back(std::move(event));
         ++_pending;
-        if (_drainPosted) return;
+        if (_drainPosted || _draining) return;
         _drainPosted = true;
         // Bound to this object: a holder that is gone drops its queued events.
         QMetaObject::invokeMethod(this, [this] { drain(); }, Qt::QueuedConnection);
@@ -69,26 +69,31 @@ protected:
 
 private:
     // Handles the queue to its end, one event at a time; events added meanwhile wait their
-    // turn behind it.
+    // turn behind it. Observers of idle() may add more (the next message's events), which
+    // are handled in the same pass while the time budget lasts.
     void drain()
     {
         _drainPosted = false;
+        _draining = true;
         QElapsedTimer budget;
         budget.start();
-        while (!_queue.empty()) {
-            // A long queue hands the loop back now and then, so that the window keeps
-            // painting; the rest follows, in order, on the next turn.
-            if (budget.elapsed() >= kDrainBudgetMs) {
-                _drainPosted = true;
-                QMetaObject::invokeMethod(this, [this] { drain(); }, Qt::QueuedConnection);
-                return;
+        for (;;) {
+            while (!_queue.empty() && budget.elapsed() < kDrainBudgetMs) {
+                Event event = std::move(_queue.front());
+                _queue.pop_front();
+                onEvent(event);
+                --_pending;
             }
-            Event event = std::move(_queue.front());
-            _queue.pop_front();
-            onEvent(event);
-            --_pending;
+            if (!_queue.empty()) break;  // out of time: the rest follows on the next turn
+            emit idle();
+            if (_queue.empty() || budget.elapsed() >= kDrainBudgetMs) break;
         }
-        emit idle();
+        _draining = false;
+        // A long queue hands the loop back now and then, so that the window keeps painting.
+        if (!_queue.empty() && !_drainPosted) {
+            _drainPosted = true;
+            QMetaObject::invokeMethod(this, [this] { drain(); }, Qt::QueuedConnection);
+        }
     }
 
     static constexpr qint64 kDrainBudgetMs = 5;
@@ -96,5 +101,6 @@ private:
     State _state;
     bool _hasPublished = false;
     bool _drainPosted = false;
+    bool _draining = false;
     std::deque<Event> _queue;
 };

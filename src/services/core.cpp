@@ -1,5 +1,6 @@
 #include "services/core.h"
 
+#include <QCoreApplication>
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QSslError>
@@ -27,6 +28,17 @@ Core::Core()
       serviceConfig(ServiceConfig::instance()),
       logEditor(QStringLiteral("log"))
 {
+    // The channel's TLS objects must go while the application and its TLS backend still
+    // exist; Core itself lives on to the end of the process.
+    if (QCoreApplication::instance()) {
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+            for (QPointer<QWebSocket>* socket : {&webSocket, &_connecting}) {
+                if (!*socket) continue;
+                disconnect(*socket, nullptr, this, nullptr);
+                delete socket->data();
+            }
+        });
+    }
 }
 
 Core::~Core() = default;
