@@ -17,14 +17,6 @@
 
 namespace {
 
-QJsonObject message(const QString& service, const QString& name, const QString& state = {})
-{
-    QJsonObject event{{"name", name}};
-    if (!state.isEmpty()) event.insert("content", QJsonObject{{"state", state}});
-    return {{"subject", "event.occurred"},
-            {"body", QJsonObject{{"src", "service"}, {"service", service}, {"event", event}}}};
-}
-
 struct Result {
     double toFinalScreenMs;
     double longestStallMs;
@@ -89,11 +81,11 @@ int main(int argc, char** argv)
     QJsonArray steps;
     int publications = 0;
     for (int i = 0; i < 20; ++i) {
-        steps << QJsonObject{{"json", message(QStringLiteral("Service %1").arg(i), "connected")}};
+        steps << QJsonObject{{"json", bench::engineEvent(QStringLiteral("Service %1").arg(i), "connected")}};
         publications += 3;
     }
     for (int i = 0; publications < 10000; ++i) {
-        steps << QJsonObject{{"json", message(QStringLiteral("Service %1").arg(i % 20), "state.changed",
+        steps << QJsonObject{{"json", bench::engineEvent(QStringLiteral("Service %1").arg(i % 20), "state.changed",
                                               i % 2 ? "established" : "connecting")}};
         publications += 3;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QJsonObject>
+#include <QString>
 #include <QList>
 #include <algorithm>
 #include <cstdio>
@@ -21,6 +23,15 @@ inline Figure measure(int runs, const std::function<double()>& sample)
     for (int i = 0; i < runs; ++i) values << sample();
     std::sort(values.begin(), values.end());
     return {values[values.size() / 2], values.first(), values.last()};
+}
+
+// An "event.occurred" message about a service, as the engine sends it.
+inline QJsonObject engineEvent(const QString& service, const QString& name, const QString& state = {})
+{
+    QJsonObject event{{"name", name}};
+    if (!state.isEmpty()) event.insert("content", QJsonObject{{"state", state}});
+    return {{"subject", "event.occurred"},
+            {"body", QJsonObject{{"src", "service"}, {"service", service}, {"event", event}}}};
 }
 
 inline void row(const char* name, const Figure& f, const char* unit, const char* goal)

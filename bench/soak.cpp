@@ -18,14 +18,6 @@
 
 namespace {
 
-QJsonObject message(const QString& service, const QString& name, const QString& state = {})
-{
-    QJsonObject event{{"name", name}};
-    if (!state.isEmpty()) event.insert("content", QJsonObject{{"state", state}});
-    return {{"subject", "event.occurred"},
-            {"body", QJsonObject{{"src", "service"}, {"service", service}, {"event", event}}}};
-}
-
 double residentMiB()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -53,9 +45,9 @@ int main(int argc, char** argv)
     const qint64 repeat = qMax<qint64>(1, (events - services) / (2 * services));
 
     QJsonArray prelude, steps;
-    for (int i = 0; i < services; ++i) prelude << QJsonObject{{"json", message(name(i), "connected")}};
+    for (int i = 0; i < services; ++i) prelude << QJsonObject{{"json", bench::engineEvent(name(i), "connected")}};
     for (const char* state : {"connecting", "established"}) {
-        for (int i = 0; i < services; ++i) steps << QJsonObject{{"json", message(name(i), "state.changed", state)}};
+        for (int i = 0; i < services; ++i) steps << QJsonObject{{"json", bench::engineEvent(name(i), "state.changed", state)}};
     }
     const QString path = home.filePath("soak.json");
     QFile file(path);
