@@ -6,8 +6,7 @@
 
 class Window : public QWidget {
 protected:
-    bool event(QEvent* e) override
-    {
+    bool event(QEvent* e) override {
         if (e->type() == QEvent::Paint && !_painted) {
             _painted = true;
             std::printf("first-frame\n");
@@ -20,8 +19,7 @@ private:
     bool _painted = false;
 };
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Window window;
     window.setFixedSize(430, 530);

@@ -22,8 +22,7 @@ struct Result {
     double longestStallMs;
 };
 
-Result runBurst(const QString& scenarioPath, int expectedPublications)
-{
+Result runBurst(const QString& scenarioPath, int expectedPublications) {
     ScreenRoot root;
     const ScreenContext context(&root);
     ServiceConfig::instance().removeAll();
@@ -68,8 +67,7 @@ Result runBurst(const QString& scenarioPath, int expectedPublications)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
@@ -81,12 +79,14 @@ int main(int argc, char** argv)
     QJsonArray steps;
     int publications = 0;
     for (int i = 0; i < 20; ++i) {
-        steps << QJsonObject{{"json", bench::engineEvent(QStringLiteral("Service %1").arg(i), "connected")}};
+        steps << QJsonObject{
+            {"json", bench::engineEvent(QStringLiteral("Service %1").arg(i), "connected")}};
         publications += 3;
     }
     for (int i = 0; publications < 10000; ++i) {
-        steps << QJsonObject{{"json", bench::engineEvent(QStringLiteral("Service %1").arg(i % 20), "state.changed",
-                                              i % 2 ? "established" : "connecting")}};
+        steps << QJsonObject{
+            {"json", bench::engineEvent(QStringLiteral("Service %1").arg(i % 20), "state.changed",
+                                        i % 2 ? "established" : "connecting")}};
         publications += 3;
     }
     const QString path = home.filePath("burst.json");
@@ -102,7 +102,9 @@ int main(int argc, char** argv)
         for (const Result& r : results) v << r.*member;
         return bench::measure(int(v.size()), [&v, i = 0]() mutable { return v[i++]; });
     };
-    bench::row("burst of 10,000 lists: last publication to screen", figure(&Result::toFinalScreenMs), "ms", "<= 16 ms");
-    bench::row("burst of 10,000 lists: longest loop stall", figure(&Result::longestStallMs), "ms", "<= 16 ms");
+    bench::row("burst of 10,000 lists: last publication to screen",
+               figure(&Result::toFinalScreenMs), "ms", "<= 16 ms");
+    bench::row("burst of 10,000 lists: longest loop stall", figure(&Result::longestStallMs), "ms",
+               "<= 16 ms");
     return 0;
 }

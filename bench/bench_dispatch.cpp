@@ -13,8 +13,7 @@
 
 namespace {
 
-QByteArray stateChanged(int service, const char* state)
-{
+QByteArray stateChanged(int service, const char* state) {
     const QJsonObject body{{"src", "service"},
                            {"service", QStringLiteral("Service %1").arg(service)},
                            {"event", QJsonObject{{"name", "state.changed"},
@@ -23,14 +22,14 @@ QByteArray stateChanged(int service, const char* state)
         .toJson(QJsonDocument::Compact);
 }
 
-double messagesPerSecond(int services)
-{
+double messagesPerSecond(int services) {
     Core& core = Core::instance();
     ScreenRoot root;
     const ScreenContext context(&root);
     BlocServices& bloc = root.blocServices();
     ServiceConfig::instance().removeAll();
-    for (int i = 0; i < services; ++i) bloc.add(AddService{QStringLiteral("Service %1").arg(i), "-", "closed"});
+    for (int i = 0; i < services; ++i)
+        bloc.add(AddService{QStringLiteral("Service %1").arg(i), "-", "closed"});
     while (bloc.hasPendingEvents()) QCoreApplication::processEvents();
 
     QList<QByteArray> messages;
@@ -49,8 +48,7 @@ double messagesPerSecond(int services)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
     QCoreApplication app(argc, argv);
@@ -58,6 +56,7 @@ int main(int argc, char** argv)
     const bench::Figure large = bench::measure(5, [] { return messagesPerSecond(1000); });
     bench::row("decode + dispatch, 10 services", small, "msg/s", ">= 100,000 msg/s");
     bench::row("decode + dispatch, 1,000 services", large, "msg/s", ">= 5,000 msg/s");
-    bench::row("cost per message, 1,000 / 10 services", {small.median / large.median, 0, 0}, "x", "-");
+    bench::row("cost per message, 1,000 / 10 services", {small.median / large.median, 0, 0}, "x",
+               "-");
     return 0;
 }

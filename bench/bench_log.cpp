@@ -8,15 +8,15 @@
 #include "bench_support.h"
 #include "services/log_editor.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("varnoth-bench"));
 
     LogEditor log;
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/log/log.txt";
+    const QString path =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/log/log.txt";
     const auto appendOnce = [&] {
         QElapsedTimer timer;
         timer.start();

@@ -21,18 +21,17 @@ struct Sample {
     double peakMiB = 0;
 };
 
-double peakResidentMiB(qint64 pid)
-{
+double peakResidentMiB(qint64 pid) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
     }
     return 0;
 }
 
-Sample run(const QString& program, const QProcessEnvironment& env, int settleMs)
-{
+Sample run(const QString& program, const QProcessEnvironment& env, int settleMs) {
     QProcess process;
     process.setProcessEnvironment(env);
     QElapsedTimer clock;
@@ -56,21 +55,22 @@ Sample run(const QString& program, const QProcessEnvironment& env, int settleMs)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QString bin = QCoreApplication::applicationDirPath();
     QTemporaryDir home;
     QDir().mkpath(home.filePath("config/Varnoth"));
     QDir().mkpath(home.filePath("run"));
-    QFile::setPermissions(home.filePath("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(home.filePath("run"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile conf(home.filePath("config/Varnoth/Varnoth Desktop.conf"));
     conf.open(QIODevice::WriteOnly);
     conf.write("[General]\nconfig.hostName=Bench\n");  // a later run: it opens on Monitoring
     conf.close();
     QJsonArray steps;
     for (int i = 0; i < 20; ++i) {
-        const QJsonObject body{{"src", "service"}, {"service", QStringLiteral("Service %1").arg(i)},
+        const QJsonObject body{{"src", "service"},
+                               {"service", QStringLiteral("Service %1").arg(i)},
                                {"event", QJsonObject{{"name", "connected"}}}};
         steps << QJsonObject{{"json", QJsonObject{{"subject", "event.occurred"}, {"body", body}}}};
     }
@@ -98,7 +98,8 @@ int main(int argc, char** argv)
     const auto figure = [](const QList<Sample>& samples, double Sample::*member) {
         QList<double> values;
         for (const Sample& s : samples) values << s.*member;
-        return bench::measure(int(values.size()), [&values, i = 0]() mutable { return values[i++]; });
+        return bench::measure(int(values.size()),
+                              [&values, i = 0]() mutable { return values[i++]; });
     };
     const bench::Figure ourStart = figure(ours, &Sample::startMs);
     const bench::Figure bareStart = figure(bare, &Sample::startMs);

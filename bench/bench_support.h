@@ -17,8 +17,7 @@ struct Figure {
 };
 
 // Runs `sample` (which answers one measurement) `runs` times; median and spread.
-inline Figure measure(int runs, const std::function<double()>& sample)
-{
+inline Figure measure(int runs, const std::function<double()>& sample) {
     QList<double> values;
     for (int i = 0; i < runs; ++i) values << sample();
     std::sort(values.begin(), values.end());
@@ -26,16 +25,15 @@ inline Figure measure(int runs, const std::function<double()>& sample)
 }
 
 // An "event.occurred" message about a service, as the engine sends it.
-inline QJsonObject engineEvent(const QString& service, const QString& name, const QString& state = {})
-{
+inline QJsonObject engineEvent(const QString& service, const QString& name,
+                               const QString& state = {}) {
     QJsonObject event{{"name", name}};
     if (!state.isEmpty()) event.insert("content", QJsonObject{{"state", state}});
     return {{"subject", "event.occurred"},
             {"body", QJsonObject{{"src", "service"}, {"service", service}, {"event", event}}}};
 }
 
-inline void row(const char* name, const Figure& f, const char* unit, const char* goal)
-{
+inline void row(const char* name, const Figure& f, const char* unit, const char* goal) {
     std::printf("| %-48s | %10.3f %-8s | %10.3f – %-10.3f | %-28s |\n", name, f.median, unit, f.low,
                 f.high, goal);
     std::fflush(stdout);

@@ -18,22 +18,23 @@
 
 namespace {
 
-double residentMiB()
-{
+double residentMiB() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
     }
     return 0;
 }
 
-QString name(int i) { return QStringLiteral("Service %1").arg(i, 2, 10, QLatin1Char('0')); }
+QString name(int i) {
+    return QStringLiteral("Service %1").arg(i, 2, 10, QLatin1Char('0'));
+}
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
@@ -45,14 +46,18 @@ int main(int argc, char** argv)
     const qint64 repeat = qMax<qint64>(1, (events - services) / (2 * services));
 
     QJsonArray prelude, steps;
-    for (int i = 0; i < services; ++i) prelude << QJsonObject{{"json", bench::engineEvent(name(i), "connected")}};
+    for (int i = 0; i < services; ++i)
+        prelude << QJsonObject{{"json", bench::engineEvent(name(i), "connected")}};
     for (const char* state : {"connecting", "established"}) {
-        for (int i = 0; i < services; ++i) steps << QJsonObject{{"json", bench::engineEvent(name(i), "state.changed", state)}};
+        for (int i = 0; i < services; ++i)
+            steps << QJsonObject{{"json", bench::engineEvent(name(i), "state.changed", state)}};
     }
     const QString path = home.filePath("soak.json");
     QFile file(path);
     file.open(QIODevice::WriteOnly);
-    file.write(QJsonDocument(QJsonObject{{"prelude", prelude}, {"repeat", double(repeat)}, {"steps", steps}}).toJson());
+    file.write(QJsonDocument(
+                   QJsonObject{{"prelude", prelude}, {"repeat", double(repeat)}, {"steps", steps}})
+                   .toJson());
     file.close();
     const qint64 total = services + repeat * 2 * services;
 
@@ -90,21 +95,27 @@ int main(int argc, char** argv)
     // The page rebuilds at most once a frame: give it a few frames.
     QElapsedTimer settle;
     settle.start();
-    while (settle.elapsed() < 100) QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+    while (settle.elapsed() < 100)
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
     const double end = residentMiB();
     const double seconds = clock.elapsed() / 1000.0;
 
     QStringList shown;
-    for (const ServicePtr& s : *page.shownList()) shown << QStringLiteral("%1|%2|%3").arg(s->name, s->client).arg(int(s->status));
+    for (const ServicePtr& s : *page.shownList())
+        shown << QStringLiteral("%1|%2|%3").arg(s->name, s->client).arg(int(s->status));
     QStringList expected;
     for (int i = 0; i < services; ++i) expected << QStringLiteral("%1|-|3").arg(name(i));
     const bool listRight = shown == expected;
     const bool flat = end - warm <= 4.0;
-    std::printf("| %-48s | %10lld events in %.1f s | RSS at 60%%: %.1f MiB, at the end: %.1f MiB | %s |\n",
-                "soak over the real channel, page shown", total, seconds, warm, end,
-                listRight && flat ? "flat, list right" : "FAILED");
+    std::printf(
+        "| %-48s | %10lld events in %.1f s | RSS at 60%%: %.1f MiB, at the end: %.1f MiB | %s |\n",
+        "soak over the real channel, page shown", total, seconds, warm, end,
+        listRight && flat ? "flat, list right" : "FAILED");
     Core::instance().shutdown();
-    if (!listRight) std::fprintf(stderr, "soak: the final list is not the expected one: %s\n", qPrintable(shown.mid(0, 4).join(QLatin1Char(' '))));
-    if (!flat) std::fprintf(stderr, "soak: resident memory grew by %.1f MiB after warm-up\n", end - warm);
+    if (!listRight)
+        std::fprintf(stderr, "soak: the final list is not the expected one: %s\n",
+                     qPrintable(shown.mid(0, 4).join(QLatin1Char(' '))));
+    if (!flat)
+        std::fprintf(stderr, "soak: resident memory grew by %.1f MiB after warm-up\n", end - warm);
     return listRight && flat ? 0 : 1;
 }

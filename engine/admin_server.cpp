@@ -27,8 +27,7 @@ struct RequestHead {
     QHash<QByteArray, QByteArray> headers;  // names in lower case
 };
 
-std::optional<RequestHead> parseHead(const QByteArray& head)
-{
+std::optional<RequestHead> parseHead(const QByteArray& head) {
     const QList<QByteArray> lines = head.split('\n');
     if (lines.isEmpty()) return std::nullopt;
     const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
@@ -44,14 +43,15 @@ std::optional<RequestHead> parseHead(const QByteArray& head)
     return result;
 }
 
-bool sameSecret(const QByteArray& given, const QByteArray& expected)
-{
+bool sameSecret(const QByteArray& given, const QByteArray& expected) {
     if (given.size() != expected.size()) return false;
     return CRYPTO_memcmp(given.constData(), expected.constData(),
                          static_cast<size_t>(given.size())) == 0;
 }
 
-QByteArray compact(const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact); }
+QByteArray compact(const QJsonObject& o) {
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
 }  // namespace
 
 AdminServer::AdminServer(EngineConfig config, Scenario scenario, QObject* parent)
@@ -59,8 +59,7 @@ AdminServer::AdminServer(EngineConfig config, Scenario scenario, QObject* parent
       _config(std::move(config)),
       _scenario(std::move(scenario)),
       _adminWs(QStringLiteral("varnoth-core"), QWebSocketServer::NonSecureMode),
-      _clientWs(QStringLiteral("varnoth-core"), QWebSocketServer::NonSecureMode)
-{
+      _clientWs(QStringLiteral("varnoth-core"), QWebSocketServer::NonSecureMode) {
     connect(&_tls, &QSslServer::pendingConnectionAvailable, this, &AdminServer::takePending);
     connect(&_adminWs, &QWebSocketServer::newConnection, this, [this] {
         while (QWebSocket* ws = _adminWs.nextPendingConnection()) acceptAdmin(ws);
@@ -70,10 +69,11 @@ AdminServer::AdminServer(EngineConfig config, Scenario scenario, QObject* parent
     });
 }
 
-AdminServer::~AdminServer() { closeAll(); }
+AdminServer::~AdminServer() {
+    closeAll();
+}
 
-int AdminServer::listen()
-{
+int AdminServer::listen() {
     const auto identity = makeLocalhostIdentity();
     if (!identity) return -1;
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
@@ -86,8 +86,7 @@ int AdminServer::listen()
     return _tls.serverPort();
 }
 
-void AdminServer::closeAll()
-{
+void AdminServer::closeAll() {
     _tls.close();
     const auto admins = _admins;
     for (QWebSocket* ws : admins) ws->close(QWebSocketProtocol::CloseCodeGoingAway);
@@ -95,8 +94,7 @@ void AdminServer::closeAll()
     for (QWebSocket* ws : clients) ws->close(QWebSocketProtocol::CloseCodeGoingAway);
 }
 
-bool AdminServer::hasOpenConnections() const
-{
+bool AdminServer::hasOpenConnections() const {
     for (QWebSocket* ws : _admins) {
         if (ws->state() != QAbstractSocket::UnconnectedState) return true;
     }
@@ -106,8 +104,7 @@ bool AdminServer::hasOpenConnections() const
     return false;
 }
 
-void AdminServer::takePending()
-{
+void AdminServer::takePending() {
     while (auto* socket = qobject_cast<QSslSocket*>(_tls.nextPendingConnection())) {
         socket->setParent(this);
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -122,16 +119,14 @@ void AdminServer::takePending()
 }
 
 void AdminServer::answer(QSslSocket* socket, int code, const QByteArray& reason,
-                         const QByteArray& extraHeaders)
-{
+                         const QByteArray& extraHeaders) {
     disconnect(socket, nullptr, this, nullptr);
     socket->write("HTTP/1.1 " + QByteArray::number(code) + ' ' + reason + "\r\n" + extraHeaders +
                   "Content-Length: 0\r\nConnection: close\r\n\r\n");
     socket->disconnectFromHost();
 }
 
-void AdminServer::inspect(QSslSocket* socket)
-{
+void AdminServer::inspect(QSslSocket* socket) {
     const QByteArray data = socket->peek(kMaxRequestHead);
     const qsizetype end = data.indexOf("\r\n\r\n");
     if (end < 0) {
@@ -149,7 +144,8 @@ void AdminServer::inspect(QSslSocket* socket)
         const QByteArray expected = "admin:" + _config.adminKey.toUtf8();
         const bool basic = auth.startsWith("Basic ");
         const QByteArray given = QByteArray::fromBase64(auth.mid(6));
-        if (!basic || !sameSecret(given, expected) || qEnvironmentVariableIsSet("VARNOTH_ENGINE_REFUSE_AUTH")) {
+        if (!basic || !sameSecret(given, expected) ||
+            qEnvironmentVariableIsSet("VARNOTH_ENGINE_REFUSE_AUTH")) {
             record({{QStringLiteral("event"), QStringLiteral("admin.refused")}});
             answer(socket, 401, "Unauthorized", "WWW-Authenticate: Basic realm=\"varnoth\"\r\n");
             return;
@@ -175,8 +171,7 @@ void AdminServer::inspect(QSslSocket* socket)
     target->handleConnection(socket);
 }
 
-void AdminServer::acceptAdmin(QWebSocket* ws)
-{
+void AdminServer::acceptAdmin(QWebSocket* ws) {
     ws->setParent(this);
     _admins << ws;
     record({{QStringLiteral("event"), QStringLiteral("admin.connected")}});
@@ -189,16 +184,17 @@ void AdminServer::acceptAdmin(QWebSocket* ws)
     play(ws, 0);
 }
 
-void AdminServer::play(QPointer<QWebSocket> ws, qsizetype from)
-{
+void AdminServer::play(QPointer<QWebSocket> ws, qsizetype from) {
     const qsizetype preludeSize = _scenario.prelude.size();
     const qsizetype total = preludeSize + _scenario.steps.size() * _scenario.repeat;
     const auto stepAt = [this, preludeSize](qsizetype i) -> const ScenarioStep& {
-        return i < preludeSize ? _scenario.prelude[i] : _scenario.steps[(i - preludeSize) % _scenario.steps.size()];
+        return i < preludeSize ? _scenario.prelude[i]
+                               : _scenario.steps[(i - preludeSize) % _scenario.steps.size()];
     };
     const auto send = [stepAt](QWebSocket* socket, qsizetype i) {
         const ScenarioStep& s = stepAt(i);
-        s.binary ? socket->sendBinaryMessage(s.payload) : socket->sendTextMessage(QString::fromUtf8(s.payload));
+        s.binary ? socket->sendBinaryMessage(s.payload)
+                 : socket->sendTextMessage(QString::fromUtf8(s.payload));
     };
     // A long, repeated scenario is paced so that the peer, not our send buffer, sets the
     // speed; short ones go out at once, so that a burst reaches the peer in one read.
@@ -222,8 +218,7 @@ void AdminServer::play(QPointer<QWebSocket> ws, qsizetype from)
     }
 }
 
-void AdminServer::onAdminMessage(QWebSocket* ws, const QString& text)
-{
+void AdminServer::onAdminMessage(QWebSocket* ws, const QString& text) {
     record({{QStringLiteral("event"), QStringLiteral("admin.message")},
             {QStringLiteral("text"), text}});
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
@@ -233,9 +228,9 @@ void AdminServer::onAdminMessage(QWebSocket* ws, const QString& text)
         const QJsonObject body{{QStringLiteral("hostName"), _config.hostName},
                                {QStringLiteral("maxBitRate"), double(_config.maxBitRate)},
                                {QStringLiteral("pairingCode"), _config.pairingCode}};
-        ws->sendTextMessage(QString::fromUtf8(compact(
-            {{QStringLiteral("subject"), QStringLiteral("re:get.config")},
-             {QStringLiteral("body"), body}})));
+        ws->sendTextMessage(
+            QString::fromUtf8(compact({{QStringLiteral("subject"), QStringLiteral("re:get.config")},
+                                       {QStringLiteral("body"), body}})));
     } else if (subject == QLatin1String("set.config")) {
         const QStringList errors =
             applySetConfig(doc.object().value(QLatin1String("body")).toObject(), _config);
@@ -244,21 +239,19 @@ void AdminServer::onAdminMessage(QWebSocket* ws, const QString& text)
                 {QStringLiteral("message"), QStringLiteral("The configuration was not changed.")},
                 {QStringLiteral("details"),
                  QJsonObject{{QStringLiteral("errors"), QJsonArray::fromStringList(errors)}}}};
-            ws->sendTextMessage(QString::fromUtf8(compact(
-                {{QStringLiteral("subject"), QStringLiteral("err:set.config")},
-                 {QStringLiteral("body"), body}})));
+            ws->sendTextMessage(QString::fromUtf8(
+                compact({{QStringLiteral("subject"), QStringLiteral("err:set.config")},
+                         {QStringLiteral("body"), body}})));
         }
     }
 }
 
-void AdminServer::broadcast(const QByteArray& message)
-{
+void AdminServer::broadcast(const QByteArray& message) {
     const QString text = QString::fromUtf8(message);
     for (QWebSocket* ws : std::as_const(_admins)) ws->sendTextMessage(text);
 }
 
-void AdminServer::acceptClient(QWebSocket* ws)
-{
+void AdminServer::acceptClient(QWebSocket* ws) {
     ws->setParent(this);
     const QNetworkRequest request = ws->request();
     Client client{QString::fromUtf8(request.rawHeader("X-Varnoth-Service")),
@@ -272,8 +265,8 @@ void AdminServer::acceptClient(QWebSocket* ws)
     record({{QStringLiteral("event"), QStringLiteral("client.connected")},
             {QStringLiteral("service"), client.service}});
     if (_serviceClients[client.service]++ == 0) {
-        broadcast(eventMessage(QStringLiteral("service"), client.service,
-                               QStringLiteral("connected")));
+        broadcast(
+            eventMessage(QStringLiteral("service"), client.service, QStringLiteral("connected")));
     }
     QPointer<QWebSocket> guard(ws);
     const char* states[] = {"ready", "connecting", "established"};
@@ -290,8 +283,7 @@ void AdminServer::acceptClient(QWebSocket* ws)
     connect(ws, &QWebSocket::disconnected, this, [this, ws] { clientLeft(ws); });
 }
 
-void AdminServer::clientLeft(QWebSocket* ws)
-{
+void AdminServer::clientLeft(QWebSocket* ws) {
     const auto it = _clients.find(ws);
     if (it == _clients.end()) return;
     const Client client = it.value();

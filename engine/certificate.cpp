@@ -16,23 +16,23 @@ namespace {
 template <auto Free>
 struct Deleter {
     template <typename T>
-    void operator()(T* p) const { Free(p); }
+    void operator()(T* p) const {
+        Free(p);
+    }
 };
 using KeyPtr = std::unique_ptr<EVP_PKEY, Deleter<EVP_PKEY_free>>;
 using CertPtr = std::unique_ptr<X509, Deleter<X509_free>>;
 using BioPtr = std::unique_ptr<BIO, Deleter<BIO_free>>;
 using ExtPtr = std::unique_ptr<X509_EXTENSION, Deleter<X509_EXTENSION_free>>;
 
-QByteArray bioBytes(BIO* bio)
-{
+QByteArray bioBytes(BIO* bio) {
     char* data = nullptr;
     const long size = BIO_get_mem_data(bio, &data);
     return QByteArray(data, static_cast<qsizetype>(size));
 }
 }  // namespace
 
-std::optional<Identity> makeLocalhostIdentity()
-{
+std::optional<Identity> makeLocalhostIdentity() {
     KeyPtr key(EVP_EC_gen("P-256"));
     CertPtr cert(X509_new());
     if (!key || !cert) return std::nullopt;
@@ -65,8 +65,8 @@ std::optional<Identity> makeLocalhostIdentity()
     BioPtr keyBio(BIO_new(BIO_s_mem()));
     if (!certBio || !keyBio) return std::nullopt;
     if (PEM_write_bio_X509(certBio.get(), cert.get()) != 1) return std::nullopt;
-    if (PEM_write_bio_PrivateKey(keyBio.get(), key.get(), nullptr, nullptr, 0, nullptr,
-                                 nullptr) != 1) {
+    if (PEM_write_bio_PrivateKey(keyBio.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) !=
+        1) {
         return std::nullopt;
     }
     Identity identity;

@@ -12,16 +12,14 @@ constexpr int kMaxHostNameBytes = 63;
 constexpr qint64 kMinBitRate = 10'000'000;
 constexpr qint64 kMaxBitRate = 200'000'000;
 
-bool isWholeNumber(const QJsonValue& value)
-{
+bool isWholeNumber(const QJsonValue& value) {
     if (!value.isDouble()) return false;
     const double d = value.toDouble();
     return std::isfinite(d) && std::floor(d) == d && std::fabs(d) < 9.0e15;
 }
 }  // namespace
 
-bool isValidPairingCode(const QString& code)
-{
+bool isValidPairingCode(const QString& code) {
     if (code.size() != 6) return false;
     for (QChar c : code) {
         if (c < u'0' || c > u'9') return false;
@@ -29,8 +27,7 @@ bool isValidPairingCode(const QString& code)
     return true;
 }
 
-std::optional<EngineConfig> parseStartupText(const QByteArray& text)
-{
+std::optional<EngineConfig> parseStartupText(const QByteArray& text) {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) return std::nullopt;
@@ -51,8 +48,7 @@ std::optional<EngineConfig> parseStartupText(const QByteArray& text)
     return result;
 }
 
-QStringList applySetConfig(const QJsonObject& body, EngineConfig& config)
-{
+QStringList applySetConfig(const QJsonObject& body, EngineConfig& config) {
     QStringList errors;
     EngineConfig next = config;
     bool any = false;

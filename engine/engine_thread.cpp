@@ -11,8 +11,7 @@ namespace engine {
 
 EngineThread::EngineThread(EngineConfig config) : _config(std::move(config)) {}
 
-int EngineThread::startAndWait()
-{
+int EngineThread::startAndWait() {
     auto port = _port.get_future();
     start();
     const int result = port.get();
@@ -20,15 +19,13 @@ int EngineThread::startAndWait()
     return result;
 }
 
-void EngineThread::stop()
-{
+void EngineThread::stop() {
     if (!isRunning()) return;
     quit();
     wait();
 }
 
-void EngineThread::run()
-{
+void EngineThread::run() {
     AdminServer server(_config, scenarioFromEnvironment());
     const int port = server.listen();
     _port.set_value(port);

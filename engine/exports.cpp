@@ -12,16 +12,14 @@ namespace {
 std::mutex g_mutex;
 std::unique_ptr<engine::EngineThread> g_engine;
 
-void stopLocked()
-{
+void stopLocked() {
     if (g_engine) {
         g_engine->stop();
         g_engine.reset();
     }
 }
 
-void stopAtExit()
-{
+void stopAtExit() {
     std::lock_guard lock(g_mutex);
     stopLocked();
 }
@@ -31,8 +29,7 @@ constexpr int32_t kNoApplication = -2;
 constexpr int32_t kCannotListen = -3;
 }  // namespace
 
-extern "C" int32_t VarnothStartUp(uint16_t mode, const char* config)
-{
+extern "C" int32_t VarnothStartUp(uint16_t mode, const char* config) {
     std::lock_guard lock(g_mutex);
     // Test switch: pretend the engine failed with the given code.
     if (qEnvironmentVariableIsSet("VARNOTH_ENGINE_START_RESULT")) {
@@ -64,8 +61,7 @@ extern "C" int32_t VarnothStartUp(uint16_t mode, const char* config)
     return port;
 }
 
-extern "C" void VarnothShutDown()
-{
+extern "C" void VarnothShutDown() {
     std::lock_guard lock(g_mutex);
     engine::record({{QStringLiteral("event"), QStringLiteral("shutdown")}});
     stopLocked();

@@ -6,8 +6,7 @@
 
 namespace engine {
 
-void record(const QJsonObject& entry)
-{
+void record(const QJsonObject& entry) {
     static std::mutex mutex;
     const QByteArray path = qgetenv("VARNOTH_ENGINE_RECORD");
     if (path.isEmpty()) return;

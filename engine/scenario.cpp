@@ -9,8 +9,7 @@
 namespace engine {
 
 namespace {
-std::optional<QList<ScenarioStep>> parseSteps(const QJsonArray& steps)
-{
+std::optional<QList<ScenarioStep>> parseSteps(const QJsonArray& steps) {
     QList<ScenarioStep> result;
     for (const QJsonValue& v : steps) {
         const QJsonObject o = v.toObject();
@@ -34,8 +33,7 @@ std::optional<QList<ScenarioStep>> parseSteps(const QJsonArray& steps)
 }
 }  // namespace
 
-std::optional<Scenario> parseScenario(const QByteArray& json)
-{
+std::optional<Scenario> parseScenario(const QByteArray& json) {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError) return std::nullopt;
@@ -61,8 +59,7 @@ std::optional<Scenario> parseScenario(const QByteArray& json)
 }
 
 QByteArray eventMessage(const QString& src, const QString& service, const QString& name,
-                        const QString& state, const QString& userAgent)
-{
+                        const QString& state, const QString& userAgent) {
     QJsonObject event{{QStringLiteral("name"), name}};
     if (!state.isEmpty() || !userAgent.isEmpty()) {
         QJsonObject content;
@@ -78,25 +75,23 @@ QByteArray eventMessage(const QString& src, const QString& service, const QStrin
     return QJsonDocument(message).toJson(QJsonDocument::Compact);
 }
 
-Scenario demonstrationScenario()
-{
+Scenario demonstrationScenario() {
     const QString agent = QStringLiteral("VarnothClient/1.4 (Pixel 8; Android 15)");
     const QString service = QStringLiteral("Desktop");
     Scenario s;
-    s.steps << ScenarioStep{400, false, eventMessage(QStringLiteral("service"), service,
-                                                     QStringLiteral("connected"))};
+    s.steps << ScenarioStep{
+        400, false, eventMessage(QStringLiteral("service"), service, QStringLiteral("connected"))};
     const char* states[] = {"ready", "connecting", "established"};
     for (const char* state : states) {
-        s.steps << ScenarioStep{700, false,
-                                eventMessage(QStringLiteral("client"), service,
-                                             QStringLiteral("state.changed"),
-                                             QString::fromLatin1(state), agent)};
+        s.steps << ScenarioStep{
+            700, false,
+            eventMessage(QStringLiteral("client"), service, QStringLiteral("state.changed"),
+                         QString::fromLatin1(state), agent)};
     }
     return s;
 }
 
-Scenario scenarioFromEnvironment()
-{
+Scenario scenarioFromEnvironment() {
     const QByteArray path = qgetenv("VARNOTH_ENGINE_SCENARIO");
     if (path.isEmpty()) return demonstrationScenario();
     if (path == "none") return {};

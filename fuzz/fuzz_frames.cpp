@@ -4,8 +4,7 @@
 
 #include "platform/window_channel.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QByteArray buffer(reinterpret_cast<const char*>(data), qsizetype(size));
     QByteArray frame;
     FrameReader reader;

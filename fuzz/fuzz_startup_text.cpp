@@ -4,8 +4,7 @@
 
 #include "engine_config.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray text(reinterpret_cast<const char*>(data), qsizetype(size));
     if (auto config = engine::parseStartupText(text)) {
         engine::applySetConfig(QJsonDocument::fromJson(text).object(), *config);

@@ -9,8 +9,7 @@
 #include "json/status.h"
 #include "services/core.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static int argc = 1;
     static char name[] = "fuzz_status";
     static char* argv[] = {name, nullptr};

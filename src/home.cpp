@@ -18,9 +18,9 @@
 #include "ui/pages/monitoring/monitoring_page.h"
 #include "ui/pages/settings/settings_page.h"
 
-_PageButton::_PageButton(IconKind icon, const QString& name, std::function<void()> onPressed, QWidget* parent)
-    : QToolButton(parent), _icon(icon)
-{
+_PageButton::_PageButton(IconKind icon, const QString& name, std::function<void()> onPressed,
+                         QWidget* parent)
+    : QToolButton(parent), _icon(icon) {
     setAutoRaise(true);
     setIconSize(QSize(28, 28));
     setFixedSize(44, 44);
@@ -31,8 +31,7 @@ _PageButton::_PageButton(IconKind icon, const QString& name, std::function<void(
     connect(this, &QToolButton::clicked, this, [onPressed = std::move(onPressed)] { onPressed(); });
 }
 
-void _PageButton::setColor(const QColor& color)
-{
+void _PageButton::setColor(const QColor& color) {
     _color = color;
     setIcon(makeIcon(_icon, color));
 }
@@ -44,8 +43,7 @@ Home::Home(const ScreenContext& context, QWidget* parent)
       _monitoring(MonitoringConfig::instance()),
       _update(AutoUpdate::instance()),
       showMonitoring(!UserPreferences::instance().firstInstalled),
-      _context(context)
-{
+      _context(context) {
     setObjectName(QStringLiteral("Home"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -60,8 +58,9 @@ Home::Home(const ScreenContext& context, QWidget* parent)
     auto* barLayout = new QHBoxLayout(topBar);
     barLayout->setContentsMargins(10, 4, 14, 4);
     barLayout->setSpacing(4);
-    _monitoringButton = new _PageButton(IconKind::bulletedList, displayText(QStringLiteral("Monitoring")),
-                                        [this] { _onPressedPage(true); });
+    _monitoringButton =
+        new _PageButton(IconKind::bulletedList, displayText(QStringLiteral("Monitoring")),
+                        [this] { _onPressedPage(true); });
     _settingsButton = new _PageButton(IconKind::gear, displayText(QStringLiteral("Settings")),
                                       [this] { _onPressedPage(false); });
     barLayout->addWidget(_monitoringButton);
@@ -71,11 +70,13 @@ Home::Home(const ScreenContext& context, QWidget* parent)
 
     _initWidget();
 
-    _switch = new UISwitch(_blocStart ? _blocStart->state() : false, [this](bool value) { _onToggleStart(value); });
+    _switch = new UISwitch(_blocStart ? _blocStart->state() : false,
+                           [this](bool value) { _onToggleStart(value); });
     _switch->setToolTip(QStringLiteral("Start or stop the engine"));
     _switch->setAccessibleName(QStringLiteral("Engine"));
     barLayout->addWidget(_switch);
-    if (_blocStart) _blocStart->listen(_switch, [this](bool started) { _switch->setValue(started); });
+    if (_blocStart)
+        _blocStart->listen(_switch, [this](bool started) { _switch->setValue(started); });
     setTabOrder(_monitoringButton, _settingsButton);
     setTabOrder(_settingsButton, _switch);
 
@@ -85,14 +86,16 @@ Home::Home(const ScreenContext& context, QWidget* parent)
     // Settings applied from the dialog are answered after the Settings page is gone.
     connect(&Core::instance(), &Core::configRejected, this, [this](const QStringList& errors) {
         if (qobject_cast<SettingsPage*>(_page)) return;  // the page says it itself
-        Notice::show(this, QStringLiteral("The engine did not take the settings: ") + errors.join(QStringLiteral("; ")), 5000);
+        Notice::show(this,
+                     QStringLiteral("The engine did not take the settings: ") +
+                         errors.join(QStringLiteral("; ")),
+                     5000);
     });
 
     build();
 }
 
-void Home::_initWidget()
-{
+void Home::_initWidget() {
     _blocStart = _context.blocStart();
     _blocEnabledApply = _context.blocEnabledApply();
     _settings.init();
@@ -101,8 +104,7 @@ void Home::_initWidget()
     _checkLatestVersion();
 }
 
-void Home::build()
-{
+void Home::build() {
     if (_blocEnabledApply) _blocEnabledApply->add(DisableApply{true, true, true, true});
     _monitoringButton->setColor(showMonitoring ? style::kSelectedPage : style::kUnselectedPage);
     _settingsButton->setColor(showMonitoring ? style::kUnselectedPage : style::kSelectedPage);
@@ -116,21 +118,19 @@ void Home::build()
     setTabOrder(_switch ? static_cast<QWidget*>(_switch) : _settingsButton, _page);
 }
 
-void Home::_onToggleStart(bool value)
-{
+void Home::_onToggleStart(bool value) {
     if (_blocStart) _blocStart->add(StartToggle{_context, value});
 }
 
-void Home::_onPressedPage(bool toMonitoring)
-{
+void Home::_onPressedPage(bool toMonitoring) {
     if (_dialogOpen) return;
     const bool pending = _blocEnabledApply && _blocEnabledApply->state();
     if (pending && !toMonitoring) return;  // the gear keeps the edits where they are
     if (pending) {
         _dialogOpen = true;
         QPointer<Home> self(this);
-        _alert.showSettingsAlert(this, _settings.nameController, _settings.pinControllers, _settings.sliderValue,
-                                 [self] {
+        _alert.showSettingsAlert(this, _settings.nameController, _settings.pinControllers,
+                                 _settings.sliderValue, [self] {
                                      if (!self) return;
                                      self->_dialogOpen = false;
                                      self->showMonitoring = true;
@@ -142,14 +142,12 @@ void Home::_onPressedPage(bool toMonitoring)
     build();
 }
 
-void Home::_checkLatestVersion()
-{
+void Home::_checkLatestVersion() {
     // There is no update channel: the installed version is always the latest.
     if (_update.isLatest()) return;
 }
 
-App::App(QWidget* parent) : QWidget(parent), _root(new ScreenRoot(this))
-{
+App::App(QWidget* parent) : QWidget(parent), _root(new ScreenRoot(this)) {
     setObjectName(QStringLiteral("App"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -21,7 +21,8 @@ class UISwitch;
 class _PageButton : public QToolButton {
     Q_OBJECT
 public:
-    _PageButton(IconKind icon, const QString& name, std::function<void()> onPressed, QWidget* parent = nullptr);
+    _PageButton(IconKind icon, const QString& name, std::function<void()> onPressed,
+                QWidget* parent = nullptr);
     void setColor(const QColor& color);
     QColor color() const { return _color; }
 

@@ -23,8 +23,7 @@ namespace {
 class FirstFrameProbe : public QObject {
 public:
     explicit FirstFrameProbe(QWidget* screen) : QObject(screen), _screen(screen) {}
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (event->type() == QEvent::Paint && widget && _screen->isAncestorOf(widget)) {
             std::printf("first-frame\n");
@@ -39,10 +38,11 @@ private:
     QWidget* _screen;
 };
 
-void reportFirstFrame(QWidget* screen) { qApp->installEventFilter(new FirstFrameProbe(screen)); }
+void reportFirstFrame(QWidget* screen) {
+    qApp->installEventFilter(new FirstFrameProbe(screen));
+}
 
-int runPopupWindow(int& argc, char** argv, const QStringList& arguments)
-{
+int runPopupWindow(int& argc, char** argv, const QStringList& arguments) {
     PopupArguments popup;
     try {
         popup = parsePopupArguments(arguments);
@@ -61,7 +61,8 @@ int runPopupWindow(int& argc, char** argv, const QStringList& arguments)
     PopupMenu menu(popup.windowId, popup.args, &channel);
     QObject::connect(&menu, &PopupMenu::closedForGood, &app, &QCoreApplication::quit);
     if (popup.args.contains(QLatin1String("x"))) {
-        menu.move(popup.args.value(QLatin1String("x")).toInt(), popup.args.value(QLatin1String("y")).toInt());
+        menu.move(popup.args.value(QLatin1String("x")).toInt(),
+                  popup.args.value(QLatin1String("y")).toInt());
     }
     menu.show();
     menu.raise();
@@ -70,18 +71,17 @@ int runPopupWindow(int& argc, char** argv, const QStringList& arguments)
 }
 
 // A start refused because the program runs already: the running window comes forward.
-void bringRunningWindowForward()
-{
+void bringRunningWindowForward() {
     QEventLoop loop;
     WindowChannel channel(-1);
     allowOtherProcessForeground();
-    channel.send(0, QStringLiteral("onSend"), QStringLiteral("Open"), [&](bool, const QString&) { loop.quit(); });
+    channel.send(0, QStringLiteral("onSend"), QStringLiteral("Open"),
+                 [&](bool, const QString&) { loop.quit(); });
     QTimer::singleShot(2000, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
-int runWindowed(int& argc, char** argv)
-{
+int runWindowed(int& argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);  // the tray keeps the program
     style::applyApplicationLook();
@@ -111,7 +111,8 @@ int runWindowed(int& argc, char** argv)
     if (!channel.listen()) std::fprintf(stderr, "varnoth: the window channel is not available\n");
     PopupHost popups(root->context(), &channel);
     SystemTray::instance().otherEvent = [&popups](const QString& event) {
-        if (event == QLatin1String("double-click") || event == QLatin1String("middle-click")) popups.openPopup();
+        if (event == QLatin1String("double-click") || event == QLatin1String("middle-click"))
+            popups.openPopup();
     };
     QObject::connect(window, &MainWindow::closeRequested, window, [window] {
         // With a tray icon to come back from, closing keeps the program (and the engine) in
@@ -129,8 +130,7 @@ int runWindowed(int& argc, char** argv)
 
 }  // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     applyApplicationIdentity();

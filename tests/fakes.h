@@ -18,8 +18,7 @@ public:
     QStringList messages;
     bool shown = false;
 
-    bool initIcon(const QString& path, const QString& title, const QString& tip) override
-    {
+    bool initIcon(const QString& path, const QString& title, const QString& tip) override {
         calls << QStringLiteral("init:") + title;
         iconPath = path;
         tooltip = tip;
@@ -30,13 +29,14 @@ public:
     void setToolTip(const QString& tip) override { tooltip = tip; }
     void setContextMenu(const QList<TrayMenuEntry>& entries) override { menu = entries; }
     void popUpContextMenu() override { calls << QStringLiteral("popup"); }
-    void remove() override
-    {
+    void remove() override {
         calls << QStringLiteral("remove");
         shown = false;
     }
     void setEventHandler(std::function<void(const QString&)> h) override { handler = std::move(h); }
-    void showMessage(const QString& title, const QString& text) override { messages << title + ": " + text; }
+    void showMessage(const QString& title, const QString& text) override {
+        messages << title + ": " + text;
+    }
     QRect geometry() const override { return {}; }
 };
 
@@ -48,15 +48,13 @@ public:
     void ensureInitialized() override { calls << QStringLiteral("init"); }
     void setMaximizable(bool m) override { calls << QStringLiteral("maximizable:%1").arg(m); }
     void setSize(int w, int h) override { calls << QStringLiteral("size:%1x%2").arg(w).arg(h); }
-    void show() override
-    {
+    void show() override {
         calls << QStringLiteral("show");
         visible = true;
     }
     void focus() override { calls << QStringLiteral("focus"); }
     bool isVisible() const override { return visible; }
-    void close() override
-    {
+    void close() override {
         calls << QStringLiteral("close");
         visible = false;
     }

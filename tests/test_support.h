@@ -16,14 +16,12 @@ namespace testing {
 
 // Gives the test process a home of its own, so that the preferences store and the log never
 // touch the real user's, and records what the stand-in engine is given.
-inline QTemporaryDir& isolatedHome()
-{
+inline QTemporaryDir& isolatedHome() {
     static QTemporaryDir dir;
     return dir;
 }
 
-inline void isolateUserDirectories()
-{
+inline void isolateUserDirectories() {
     const QByteArray home = isolatedHome().path().toLocal8Bit();
     qputenv("HOME", home);
     qputenv("XDG_CONFIG_HOME", home + "/.config");
@@ -33,21 +31,22 @@ inline void isolateUserDirectories()
     QFile::setPermissions(QString::fromLocal8Bit(home + "/run"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("VARNOTH_ENGINE_RECORD", home + "/engine-record.jsonl");
-    if (!qEnvironmentVariableIsSet("VARNOTH_ENGINE_SCENARIO")) qputenv("VARNOTH_ENGINE_SCENARIO", "none");
+    if (!qEnvironmentVariableIsSet("VARNOTH_ENGINE_SCENARIO"))
+        qputenv("VARNOTH_ENGINE_SCENARIO", "none");
 }
 
 // Reads a nested value by a dotted path ("body.details.errors").
-inline QJsonValue field(const QJsonValue& value, const QString& path)
-{
+inline QJsonValue field(const QJsonValue& value, const QString& path) {
     QJsonValue v = value;
     for (const QString& key : path.split(QLatin1Char('.'))) v = v.toObject().value(key);
     return v;
 }
 
-inline QString recordPath() { return QString::fromLocal8Bit(qgetenv("VARNOTH_ENGINE_RECORD")); }
+inline QString recordPath() {
+    return QString::fromLocal8Bit(qgetenv("VARNOTH_ENGINE_RECORD"));
+}
 
-inline QList<QJsonObject> engineRecord()
-{
+inline QList<QJsonObject> engineRecord() {
     QList<QJsonObject> entries;
     QFile file(recordPath());
     if (!file.open(QIODevice::ReadOnly)) return entries;
@@ -57,8 +56,7 @@ inline QList<QJsonObject> engineRecord()
     return entries;
 }
 
-inline QList<QJsonObject> engineRecord(const QString& event)
-{
+inline QList<QJsonObject> engineRecord(const QString& event) {
     QList<QJsonObject> matching;
     for (const QJsonObject& o : engineRecord()) {
         if (o.value(QLatin1String("event")).toString() == event) matching << o;
@@ -66,37 +64,37 @@ inline QList<QJsonObject> engineRecord(const QString& event)
     return matching;
 }
 
-inline void clearEngineRecord() { QFile::remove(recordPath()); }
+inline void clearEngineRecord() {
+    QFile::remove(recordPath());
+}
 
-inline QString logPath()
-{
+inline QString logPath() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
            QStringLiteral("/log/log.txt");
 }
 
-inline QString logText()
-{
+inline QString logText() {
     QFile file(logPath());
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-inline void clearLog() { QFile::remove(logPath()); }
+inline void clearLog() {
+    QFile::remove(logPath());
+}
 
-inline void clearPreferences()
-{
+inline void clearPreferences() {
     QDir(isolatedHome().path() + QStringLiteral("/.config")).removeRecursively();
 }
 
 }  // namespace testing
 
 // A test main that isolates the user's folders before the application object exists.
-#define VARNOTH_TEST_MAIN(TestObject, AppType)          \
-    int main(int argc, char** argv)                     \
-    {                                                   \
-        testing::isolateUserDirectories();              \
-        applyApplicationIdentity();                     \
-        AppType app(argc, argv);                        \
-        TestObject test;                                \
-        QTEST_SET_MAIN_SOURCE_PATH                      \
-        return QTest::qExec(&test, argc, argv);         \
+#define VARNOTH_TEST_MAIN(TestObject, AppType)  \
+    int main(int argc, char** argv) {           \
+        testing::isolateUserDirectories();      \
+        applyApplicationIdentity();             \
+        AppType app(argc, argv);                \
+        TestObject test;                        \
+        QTEST_SET_MAIN_SOURCE_PATH              \
+        return QTest::qExec(&test, argc, argv); \
     }

@@ -20,22 +20,19 @@ public:
     QList<State> handled;
 
 protected:
-    void onEvent(const State& event) override
-    {
+    void onEvent(const State& event) override {
         handled << event;
         this->publish(event);
     }
 };
 
-QStringList names(const ServiceListRef& list)
-{
+QStringList names(const ServiceListRef& list) {
     QStringList result;
     for (const ServicePtr& s : *list) result << s->name;
     return result;
 }
 
-QString describe(const ServiceListRef& list)
-{
+QString describe(const ServiceListRef& list) {
     QStringList result;
     for (const ServicePtr& s : *list) {
         result << QStringLiteral("%1|%2|%3").arg(s->name, s->client).arg(int(s->status));
@@ -45,8 +42,7 @@ QString describe(const ServiceListRef& list)
 
 // Collects every announced list of a BlocServices.
 struct Publications {
-    explicit Publications(BlocServices& bloc)
-    {
+    explicit Publications(BlocServices& bloc) {
         bloc.listen(&context, [this](const ServiceListRef& list) {
             lists << list;
             seen << names(list).join(QLatin1Char(' '));
@@ -66,29 +62,30 @@ private:
     ServiceConfig& config = ServiceConfig::instance();
 
     // The example model: A closed, B established, C connecting, D ready, a established.
-    void fillExampleModel()
-    {
+    void fillExampleModel() {
         config.removeAll();
-        const std::pair<const char*, EventStatus> entries[] = {
-            {"A", EventStatus::closed}, {"B", EventStatus::established},
-            {"C", EventStatus::connecting}, {"D", EventStatus::ready},
-            {"a", EventStatus::established}};
+        const std::pair<const char*, EventStatus> entries[] = {{"A", EventStatus::closed},
+                                                               {"B", EventStatus::established},
+                                                               {"C", EventStatus::connecting},
+                                                               {"D", EventStatus::ready},
+                                                               {"a", EventStatus::established}};
         for (const auto& [name, status] : entries) {
             config.services->append(std::make_shared<Service>(Service{name, "-", status}));
         }
     }
 
-    void settle() { QTest::qWait(0); QCoreApplication::processEvents(); }
+    void settle() {
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+    }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         UserPreferences::instance().init();
         Core::instance().init();
     }
 
-    void init()
-    {
+    void init() {
         testing::clearEngineRecord();
         testing::clearLog();
         qunsetenv("VARNOTH_ENGINE_START_RESULT");
@@ -98,18 +95,17 @@ private slots:
 
     void cleanup() { Core::instance().shutdown(); }
 
-    void publicationRule_data()
-    {
+    void publicationRule_data() {
         QTest::addColumn<int>("initial");
         QTest::addColumn<QList<int>>("events");
         QTest::addColumn<QList<int>>("announced");
-        QTest::newRow("first publication of the initial value") << 1 << QList<int>{1} << QList<int>{1};
+        QTest::newRow("first publication of the initial value")
+            << 1 << QList<int>{1} << QList<int>{1};
         QTest::newRow("repeat after a publication") << 1 << QList<int>{1, 1} << QList<int>{1};
         QTest::newRow("change") << 1 << QList<int>{2, 3} << QList<int>{2, 3};
         QTest::newRow("back and forth") << 0 << QList<int>{1, 1, 0, 0, 1} << QList<int>{1, 0, 1};
     }
-    void publicationRule()
-    {
+    void publicationRule() {
         QFETCH(int, initial);
         QFETCH(QList<int>, events);
         QFETCH(QList<int>, announced);
@@ -123,21 +119,19 @@ private slots:
         QCOMPARE(bloc.state(), events.last());
     }
 
-    void listsCompareByIdentity()
-    {
+    void listsCompareByIdentity() {
         auto first = std::make_shared<ServiceList>();
         EchoBloc<ServiceListRef> bloc(first);
         int heard = 0;
         bloc.listen(this, [&](const ServiceListRef&) { ++heard; });
-        bloc.add(first);                              // first publication: announced
-        bloc.add(first);                              // same object: not announced
-        bloc.add(std::make_shared<ServiceList>());    // equal but new: announced
+        bloc.add(first);                            // first publication: announced
+        bloc.add(first);                            // same object: not announced
+        bloc.add(std::make_shared<ServiceList>());  // equal but new: announced
         QTRY_COMPARE(bloc.handled.size(), 3);
         QCOMPARE(heard, 2);
     }
 
-    void handlerMayAddAndQueueStaysInOrder()
-    {
+    void handlerMayAddAndQueueStaysInOrder() {
         EchoBloc<int> bloc(0);
         bool nested = false;
         bloc.listen(this, [&](int s) {
@@ -151,16 +145,14 @@ private slots:
         QTRY_COMPARE(bloc.handled, (QList<int>{1, 2, 3}));
     }
 
-    void goneHolderDropsItsQueue()
-    {
+    void goneHolderDropsItsQueue() {
         auto* bloc = new EchoBloc<int>(0);
         bloc->add(1);
         delete bloc;
         settle();  // the queued event must not reach freed memory
     }
 
-    void contextOfAGoneWindowDoesNothing()
-    {
+    void contextOfAGoneWindowDoesNothing() {
         auto* root = new ScreenRoot;
         const ScreenContext context(root);
         QVERIFY(context.isPresent());
@@ -171,52 +163,59 @@ private slots:
         QVERIFY(!context.blocServices());
         // A late message or request through it is harmless.
         Core::instance()._restoreState(context);
-        Core::instance()._parseStatus(context, *statusFromJson(QByteArrayLiteral(
-            R"({"subject":"event.occurred","body":{"src":"service","service":"G","event":{"name":"connected"}}})")));
+        Core::instance()._parseStatus(
+            context,
+            *statusFromJson(QByteArrayLiteral(
+                R"({"subject":"event.occurred","body":{"src":"service","service":"G","event":{"name":"connected"}}})")));
         settle();
     }
 
-    void displayOrder()
-    {
+    void displayOrder() {
         fillExampleModel();
         QCOMPARE(names(config.sort()), (QStringList{"B", "a", "C", "A", "D"}));
         QCOMPARE(names(config.services), (QStringList{"A", "B", "C", "D", "a"}));
         // Names compare by UTF-16 code units: capitals, then small letters, then beyond ASCII.
         config.removeAll();
         for (const char* n : {"é", "b", "Z", "a"}) {
-            config.services->append(std::make_shared<Service>(Service{QString::fromUtf8(n), "-", EventStatus::ready}));
+            config.services->append(
+                std::make_shared<Service>(Service{QString::fromUtf8(n), "-", EventStatus::ready}));
         }
         QCOMPARE(names(config.sort()), (QStringList{"Z", "a", "b", "é"}));
     }
 
-    void clientListEvents_data()
-    {
+    void clientListEvents_data() {
         QTest::addColumn<QList<ServicesEvent>>("events");
         QTest::addColumn<QStringList>("published");  // each announced list, names in order
         QTest::addColumn<QStringList>("model");
         using E = QList<ServicesEvent>;
-        QTest::newRow("status change moves B") << E{SetService{1, std::nullopt, EventStatus::connecting}}
-                                               << QStringList{"a B C A D"} << QStringList{"A", "B", "C", "D", "a"};
-        QTest::newRow("remove publishes the model itself") << E{RemoveService{0}}
-                                                           << QStringList{"B C D a"} << QStringList{"B", "C", "D", "a"};
-        QTest::newRow("two removes: second not announced") << E{RemoveService{0}, RemoveService{0}}
-                                                           << QStringList{"B C D a"} << QStringList{"C", "D", "a"};
-        QTest::newRow("index -1 changes nothing") << E{SetService{-1, "x", EventStatus::ready}, RemoveService{-1}}
-                                                  << QStringList{} << QStringList{"A", "B", "C", "D", "a"};
-        QTest::newRow("index past the end") << E{SetService{5, "x", std::nullopt}, RemoveService{5}}
-                                            << QStringList{} << QStringList{"A", "B", "C", "D", "a"};
-        QTest::newRow("reset then restore") << E{ResetService{}, RestoreService{}}
-                                            << QStringList{"", "B a C A D"} << QStringList{"A", "B", "C", "D", "a"};
-        QTest::newRow("set with nothing still publishes") << E{SetService{0, std::nullopt, std::nullopt}}
-                                                          << QStringList{"B a C A D"} << QStringList{"A", "B", "C", "D", "a"};
-        QTest::newRow("remove all") << E{RemoveAllService{}, RemoveAllService{}}
-                                    << QStringList{"", ""} << QStringList{};
-        QTest::newRow("add the same name twice") << E{AddService{"B", "x", "established"}, AddService{"B", "", ""}}
-                                                 << QStringList{"B a C A B D", "B a C A B B D"}
-                                                 << QStringList{"A", "B", "C", "D", "a", "B", "B"};
+        QTest::newRow("status change moves B")
+            << E{SetService{1, std::nullopt, EventStatus::connecting}} << QStringList{"a B C A D"}
+            << QStringList{"A", "B", "C", "D", "a"};
+        QTest::newRow("remove publishes the model itself")
+            << E{RemoveService{0}} << QStringList{"B C D a"} << QStringList{"B", "C", "D", "a"};
+        QTest::newRow("two removes: second not announced")
+            << E{RemoveService{0}, RemoveService{0}} << QStringList{"B C D a"}
+            << QStringList{"C", "D", "a"};
+        QTest::newRow("index -1 changes nothing")
+            << E{SetService{-1, "x", EventStatus::ready}, RemoveService{-1}} << QStringList{}
+            << QStringList{"A", "B", "C", "D", "a"};
+        QTest::newRow("index past the end")
+            << E{SetService{5, "x", std::nullopt}, RemoveService{5}} << QStringList{}
+            << QStringList{"A", "B", "C", "D", "a"};
+        QTest::newRow("reset then restore")
+            << E{ResetService{}, RestoreService{}} << QStringList{"", "B a C A D"}
+            << QStringList{"A", "B", "C", "D", "a"};
+        QTest::newRow("set with nothing still publishes")
+            << E{SetService{0, std::nullopt, std::nullopt}} << QStringList{"B a C A D"}
+            << QStringList{"A", "B", "C", "D", "a"};
+        QTest::newRow("remove all")
+            << E{RemoveAllService{}, RemoveAllService{}} << QStringList{"", ""} << QStringList{};
+        QTest::newRow("add the same name twice")
+            << E{AddService{"B", "x", "established"}, AddService{"B", "", ""}}
+            << QStringList{"B a C A B D", "B a C A B B D"}
+            << QStringList{"A", "B", "C", "D", "a", "B", "B"};
     }
-    void clientListEvents()
-    {
+    void clientListEvents() {
         QFETCH(QList<ServicesEvent>, events);
         QFETCH(QStringList, published);
         QFETCH(QStringList, model);
@@ -229,8 +228,7 @@ private slots:
         QCOMPARE(names(config.services), model);
     }
 
-    void addedEntryIsClosedWithDashAndSharedWithPublishedLists()
-    {
+    void addedEntryIsClosedWithDashAndSharedWithPublishedLists() {
         BlocServices bloc;
         Publications heard(bloc);
         bloc.add(AddService{"Game", "ignored", "established"});
@@ -242,8 +240,7 @@ private slots:
         QCOMPARE(heard.lists[0]->first().get(), config.services->first().get());
     }
 
-    void startState()
-    {
+    void startState() {
         ScreenRoot root;
         const ScreenContext context(&root);
         BlocStart& bloc = root.blocStart();
@@ -256,13 +253,15 @@ private slots:
         QCOMPARE(heard, QList<bool>{true});
         QVERIFY(testing::engineRecord(QStringLiteral("startup")).isEmpty());  // waits 300 ms
         QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord(QStringLiteral("startup")).size(), 1, 2000);
-        QVERIFY(testing::logText().endsWith(QLatin1String("[start_bloc] varnoth-desktop is started\n")));
+        QVERIFY(testing::logText().endsWith(
+            QLatin1String("[start_bloc] varnoth-desktop is started\n")));
         QTRY_VERIFY(Core::instance().webSocket);
 
         // Stop now; the closed channel's end asks for a stop again: not announced, but the
         // engine is told again and the log says so again.
         bloc.add(StartToggle{context, false});
-        QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord(QStringLiteral("shutdown")).size(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord(QStringLiteral("shutdown")).size(), 2,
+                                  5000);
         QCOMPARE(heard, (QList<bool>{true, false}));
         QCOMPARE(testing::logText().count(QLatin1String("varnoth-desktop is stopped\n")), 2);
         QVERIFY(testing::logText().contains(QLatin1String("[core] Websocket is done.")));
@@ -275,15 +274,16 @@ private slots:
         QCOMPARE(heard, (QList<bool>{true, false, true, false}));
     }
 
-    void repeatedStartKeepsTheEngineRunning()
-    {
+    void repeatedStartKeepsTheEngineRunning() {
         ScreenRoot root;
         const ScreenContext context(&root);
         BlocStart& bloc = root.blocStart();
         bloc.add(StartToggle{context, true});
-        QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord(QStringLiteral("admin.connected")).size(), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord(QStringLiteral("admin.connected")).size(),
+                                  1, 3000);
         bloc.add(StartToggle{context, true});
-        QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord(QStringLiteral("admin.connected")).size(), 2, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord(QStringLiteral("admin.connected")).size(),
+                                  2, 3000);
         QTest::qWait(300);  // time for the replaced channel's end to arrive
         QVERIFY(bloc.state());
         QVERIFY(testing::engineRecord(QStringLiteral("shutdown")).isEmpty());
@@ -291,18 +291,16 @@ private slots:
         QCOMPARE(testing::engineRecord(QStringLiteral("startup")).size(), 2);
     }
 
-    void failedStartsTurnTheStateOff_data()
-    {
+    void failedStartsTurnTheStateOff_data() {
         QTest::addColumn<QByteArray>("variable");
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<QString>("logged");
-        QTest::newRow("engine answers 0") << QByteArray("VARNOTH_ENGINE_START_RESULT") << QByteArray("0")
-                                          << "[core] Engine did not start: 0";
-        QTest::newRow("credentials refused") << QByteArray("VARNOTH_ENGINE_REFUSE_AUTH") << QByteArray("1")
-                                             << "[core] Websocket Error: ";
+        QTest::newRow("engine answers 0") << QByteArray("VARNOTH_ENGINE_START_RESULT")
+                                          << QByteArray("0") << "[core] Engine did not start: 0";
+        QTest::newRow("credentials refused") << QByteArray("VARNOTH_ENGINE_REFUSE_AUTH")
+                                             << QByteArray("1") << "[core] Websocket Error: ";
     }
-    void failedStartsTurnTheStateOff()
-    {
+    void failedStartsTurnTheStateOff() {
         QFETCH(QByteArray, variable);
         QFETCH(QByteArray, value);
         QFETCH(QString, logged);

@@ -8,15 +8,16 @@
 
 namespace {
 
-QString program() { return qEnvironmentVariable("VARNOTH_BIN_DIR") + QStringLiteral("/varnoth"); }
+QString program() {
+    return qEnvironmentVariable("VARNOTH_BIN_DIR") + QStringLiteral("/varnoth");
+}
 
 struct Run {
     int exitCode = -100;
     QString errors;
 };
 
-Run runToEnd(const QStringList& arguments, const QString& path = program())
-{
+Run runToEnd(const QStringList& arguments, const QString& path = program()) {
     QProcess process;
     process.start(path, arguments);
     Run run;
@@ -36,47 +37,44 @@ class TestCli : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QProcess> startEngineMode(const QStringList& arguments)
-    {
+    std::unique_ptr<QProcess> startEngineMode(const QStringList& arguments) {
         auto process = std::make_unique<QProcess>();
         process->start(program(), arguments);
         [&] { QVERIFY(process->waitForStarted(5000)); }();
         return process;
     }
 
-    void waitForAdminConnection()
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(!testing::engineRecord(QStringLiteral("admin.connected")).isEmpty(), 10000);
+    void waitForAdminConnection() {
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !testing::engineRecord(QStringLiteral("admin.connected")).isEmpty(), 10000);
     }
 
-    void endGently(QProcess& process)
-    {
+    void endGently(QProcess& process) {
         process.terminate();
         QVERIFY(process.waitForFinished(10000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
     }
 
-    QString startedPin() { return testing::engineRecord(QStringLiteral("startup")).value(0)["pairingCode"].toString(); }
+    QString startedPin() {
+        return testing::engineRecord(QStringLiteral("startup")).value(0)["pairingCode"].toString();
+    }
 
 private slots:
-    void init()
-    {
+    void init() {
         testing::clearEngineRecord();
         testing::clearPreferences();
         qunsetenv("VARNOTH_ENGINE_START_RESULT");
     }
 
-    void otherCommandLineLoadsAndExitsWithZero()
-    {
+    void otherCommandLineLoadsAndExitsWithZero() {
         const Run run = runToEnd({QStringLiteral("/help")});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(testing::engineRecord().isEmpty());
         QVERIFY(QSettings().contains(UserPreferences::kHostNameKey));  // preferences were created
     }
 
-    void startWithPinArgument_data()
-    {
+    void startWithPinArgument_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("pin");
         QTest::newRow("-s and a PIN") << QStringList{"-s", "654321"} << "654321";
@@ -85,8 +83,7 @@ private slots:
         QTest::newRow("PIN first, -s second") << QStringList{"777777", "-s"} << "-s";
         QTest::newRow("-s multi_window") << QStringList{"-s", "multi_window"} << "multi_window";
     }
-    void startWithPinArgument()
-    {
+    void startWithPinArgument() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, pin);
         auto process = startEngineMode(arguments);
@@ -96,13 +93,13 @@ private slots:
         QCOMPARE(testing::engineRecord(QStringLiteral("shutdown")).size(), 1);
     }
 
-    void startWithoutPinUsesFallbackThenStoredDigits()
-    {
+    void startWithoutPinUsesFallbackThenStoredDigits() {
         // Without a configured fallback the stored digits are used.
         auto process = startEngineMode({QStringLiteral("-s")});
         waitForAdminConnection();
         QSettings settings;
-        QCOMPARE(startedPin(), settings.value(UserPreferences::kPinNumberKey).toStringList().join(QString()));
+        QCOMPARE(startedPin(),
+                 settings.value(UserPreferences::kPinNumberKey).toStringList().join(QString()));
         endGently(*process);
 
         testing::clearEngineRecord();
@@ -114,16 +111,15 @@ private slots:
         endGently(*process);
     }
 
-    void engineThatDoesNotStartEndsTheProcess()
-    {
+    void engineThatDoesNotStartEndsTheProcess() {
         qputenv("VARNOTH_ENGINE_START_RESULT", "-1");
         const Run run = runToEnd({QStringLiteral("-s"), QStringLiteral("123456")});
         QCOMPARE(run.exitCode, 2);
-        QVERIFY2(run.errors.contains(QLatin1String("the engine did not start (code -1)")), qPrintable(run.errors));
+        QVERIFY2(run.errors.contains(QLatin1String("the engine did not start (code -1)")),
+                 qPrintable(run.errors));
     }
 
-    void endAllCopies()
-    {
+    void endAllCopies() {
         auto running = startEngineMode({QStringLiteral("-s"), QStringLiteral("111111")});
         waitForAdminConnection();
         const Run run = runToEnd({QStringLiteral("-c")});
@@ -132,19 +128,18 @@ private slots:
         QCOMPARE(running->exitStatus(), QProcess::CrashExit);  // forcibly ended, like TASKKILL /F
     }
 
-    void missingEngineLibraryIsAClearError()
-    {
+    void missingEngineLibraryIsAClearError() {
         QTemporaryDir dir;
         const QString lonely = dir.filePath(QStringLiteral("varnoth"));
         QVERIFY(QFile::copy(program(), lonely));
         const Run run = runToEnd({QStringLiteral("/help")}, lonely);
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.errors.contains(QLatin1String("cannot load the engine library libvarnoth-core.so")),
-                 qPrintable(run.errors));
+        QVERIFY2(
+            run.errors.contains(QLatin1String("cannot load the engine library libvarnoth-core.so")),
+            qPrintable(run.errors));
     }
 
-    void wrongStoredTypeIsAClearError()
-    {
+    void wrongStoredTypeIsAClearError() {
         QSettings settings;
         settings.setValue(UserPreferences::kBitrateKey, QStringLiteral("fast"));
         settings.sync();
@@ -153,20 +148,19 @@ private slots:
         QVERIFY2(run.errors.contains(QLatin1String("config.bitrate")), qPrintable(run.errors));
     }
 
-    void windowedStartNextToOtherCopies_data()
-    {
+    void windowedStartNextToOtherCopies_data() {
         QTest::addColumn<int>("others");
         QTest::newRow("one other copy") << 1;
         QTest::newRow("two other copies") << 2;
     }
-    void windowedStartNextToOtherCopies()
-    {
+    void windowedStartNextToOtherCopies() {
         QFETCH(int, others);
         std::vector<std::unique_ptr<QProcess>> copies;
         for (int i = 0; i < others; ++i) {
             copies.push_back(startEngineMode({QStringLiteral("-s"), QStringLiteral("111111")}));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord(QStringLiteral("admin.connected")).size(), others, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord(QStringLiteral("admin.connected")).size(),
+                                  others, 10000);
         testing::clearEngineRecord();
         // The refused start asks the running window (here: this test) to come forward.
         WindowChannel mainWindow(0);
@@ -184,8 +178,7 @@ private slots:
         for (auto& copy : copies) endGently(*copy);
     }
 
-    void windowedStartAloneRunsAndStartsTheEngine()
-    {
+    void windowedStartAloneRunsAndStartsTheEngine() {
         QProcess window;
         window.start(program(), {});
         QVERIFY(window.waitForStarted(5000));
@@ -195,29 +188,31 @@ private slots:
         QVERIFY(!testing::engineRecord(QStringLiteral("shutdown")).isEmpty());
     }
 
-    void windowedStartWithoutEngineLibrary()
-    {
+    void windowedStartWithoutEngineLibrary() {
         QTemporaryDir dir;
         const QString lonely = dir.filePath(QStringLiteral("varnoth"));
         QVERIFY(QFile::copy(program(), lonely));
         const Run run = runToEnd({}, lonely);
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.errors.contains(QLatin1String("cannot load the engine library")), qPrintable(run.errors));
+        QVERIFY2(run.errors.contains(QLatin1String("cannot load the engine library")),
+                 qPrintable(run.errors));
     }
 
-    void popupArguments_data()
-    {
+    void popupArguments_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("message");
-        QTest::newRow("id 2 runs no screen") << QStringList{"multi_window", "2", "{}"} << 0 << QString();
+        QTest::newRow("id 2 runs no screen")
+            << QStringList{"multi_window", "2", "{}"} << 0 << QString();
         QTest::newRow("id not a number") << QStringList{"multi_window", "-s"} << 1 << "window id";
-        QTest::newRow("map missing") << QStringList{"multi_window", "1"} << 1 << "window id and an argument map";
-        QTest::newRow("map not an object") << QStringList{"multi_window", "1", "[true]"} << 1 << "not a JSON object";
-        QTest::newRow("map not JSON") << QStringList{"multi_window", "1", "{"} << 1 << "not a JSON object";
+        QTest::newRow("map missing")
+            << QStringList{"multi_window", "1"} << 1 << "window id and an argument map";
+        QTest::newRow("map not an object")
+            << QStringList{"multi_window", "1", "[true]"} << 1 << "not a JSON object";
+        QTest::newRow("map not JSON")
+            << QStringList{"multi_window", "1", "{"} << 1 << "not a JSON object";
     }
-    void popupArguments()
-    {
+    void popupArguments() {
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);
         QFETCH(QString, message);

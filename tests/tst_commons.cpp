@@ -15,28 +15,79 @@
 Q_DECLARE_METATYPE(TextEditingValue)
 
 namespace {
-QString repeat(const QString& s, int n) { return s.repeated(n); }
-TextEditingValue caret(const QString& text) { return TextEditingValue::caretAt(text, int(text.size())); }
+QString repeat(const QString& s, int n) {
+    return s.repeated(n);
+}
+TextEditingValue caret(const QString& text) {
+    return TextEditingValue::caretAt(text, int(text.size()));
+}
 }  // namespace
 
 class TestCommons : public QObject {
     Q_OBJECT
 
 private slots:
-    void displayTextTable()
-    {
-        const QStringList ids{"Monitoring", "Settings", "Open", "Close", "Quit", "Name", "PinNumber", "Bitrate",
-                              "NameHintText", "NameDuplicated", "Apply", "Client", "Status", "ServiceEmpty",
-                              "SystemTrayTitle", "SystemTrayTooltip", "AlertToSave", "Cancel", "Start", "Stop",
-                              "SuggestUpdate1", "SuggestUpdate2", "UpdateNow", "Later", "DownloadNowMessage",
-                              "DownloadFail", "LaterMessage", "InstallNow", "undo", "Downloading"};
-        const QStringList texts{"Monitoring", "Settings", "Open", "Close", "Quit", "Name", "PIN", "Bitrate Limit",
-                                "Enter Name", "The name already exists.", "Apply", "Client", "Status",
-                                "Please run the program \n you'd like to share.", "system tray", "Varnoth Desktop",
-                                "Do you want to apply the chanages you've made in this page?", "No", "Start", "Stop",
-                                "Varnoth Desktop New Released!!", "Would do you like to update a Latest version?",
-                                "Download now", "Later", "Download completed!", "Download failed.",
-                                "Some features might not be availagble.", "Install now", "undo", "Downloading..."};
+    void displayTextTable() {
+        const QStringList ids{"Monitoring",
+                              "Settings",
+                              "Open",
+                              "Close",
+                              "Quit",
+                              "Name",
+                              "PinNumber",
+                              "Bitrate",
+                              "NameHintText",
+                              "NameDuplicated",
+                              "Apply",
+                              "Client",
+                              "Status",
+                              "ServiceEmpty",
+                              "SystemTrayTitle",
+                              "SystemTrayTooltip",
+                              "AlertToSave",
+                              "Cancel",
+                              "Start",
+                              "Stop",
+                              "SuggestUpdate1",
+                              "SuggestUpdate2",
+                              "UpdateNow",
+                              "Later",
+                              "DownloadNowMessage",
+                              "DownloadFail",
+                              "LaterMessage",
+                              "InstallNow",
+                              "undo",
+                              "Downloading"};
+        const QStringList texts{"Monitoring",
+                                "Settings",
+                                "Open",
+                                "Close",
+                                "Quit",
+                                "Name",
+                                "PIN",
+                                "Bitrate Limit",
+                                "Enter Name",
+                                "The name already exists.",
+                                "Apply",
+                                "Client",
+                                "Status",
+                                "Please run the program \n you'd like to share.",
+                                "system tray",
+                                "Varnoth Desktop",
+                                "Do you want to apply the chanages you've made in this page?",
+                                "No",
+                                "Start",
+                                "Stop",
+                                "Varnoth Desktop New Released!!",
+                                "Would do you like to update a Latest version?",
+                                "Download now",
+                                "Later",
+                                "Download completed!",
+                                "Download failed.",
+                                "Some features might not be availagble.",
+                                "Install now",
+                                "undo",
+                                "Downloading..."};
         QCOMPARE(displayTexts().size(), 30);
         for (int i = 0; i < 30; ++i) {
             QCOMPARE(displayTexts()[i].first, ids[i]);
@@ -49,8 +100,7 @@ private slots:
                  (QStringList{"Please run the program ", " you'd like to share."}));
     }
 
-    void bytesLength_data()
-    {
+    void bytesLength_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("bytes");
         QTest::newRow("ASCII") << "abc" << 3;
@@ -60,47 +110,56 @@ private slots:
         QTest::newRow("lone high surrogate") << QString(QChar(0xD83D)) << 3;
         QTest::newRow("lone low surrogate in text") << QString("a") + QChar(0xDE00) + "b" << 5;
     }
-    void bytesLength()
-    {
+    void bytesLength() {
         QFETCH(QString, text);
         QFETCH(int, bytes);
         QCOMPARE(LengthLimitFormatter::bytesLength(text), bytes);
     }
 
-    void formatter_data()
-    {
+    void formatter_data() {
         QTest::addColumn<TextEditingValue>("before");
         QTest::addColumn<TextEditingValue>("after");
         QTest::addColumn<TextEditingValue>("result");
         const QString full = repeat("a", 63);
         QTest::newRow("fits") << caret("abc") << caret("abcd") << caret("abcd");
         QTest::newRow("full field refuses a letter whole")
-            << TextEditingValue{full, 10, 20, -1, -1} << caret(full + "b") << TextEditingValue{full, 10, 20, -1, -1};
-        QTest::newRow("deleting from a full field") << caret(full) << caret(repeat("a", 62)) << caret(repeat("a", 62));
+            << TextEditingValue{full, 10, 20, -1, -1} << caret(full + "b")
+            << TextEditingValue{full, 10, 20, -1, -1};
+        QTest::newRow("deleting from a full field")
+            << caret(full) << caret(repeat("a", 62)) << caret(repeat("a", 62));
         QTest::newRow("paste in the middle keeps the prefix of the whole result")
-            << TextEditingValue::caretAt("abc", 1) << TextEditingValue::caretAt("a" + repeat("x", 70) + "bc", 71)
+            << TextEditingValue::caretAt("abc", 1)
+            << TextEditingValue::caretAt("a" + repeat("x", 70) + "bc", 71)
             << caret("a" + repeat("x", 62));
-        QTest::newRow("62 bytes and a 3-byte letter") << caret(repeat("a", 62)) << caret(repeat("a", 62) + "中")
-                                                      << caret(repeat("a", 62));
-        QTest::newRow("emoji with skin tone") << caret(repeat("a", 60)) << caret(repeat("a", 60) + "👍🏽")
-                                              << caret(repeat("a", 60));
-        QTest::newRow("family with joiners") << caret(repeat("a", 40)) << caret(repeat("a", 40) + "👨‍👩‍👧‍👦")
-                                             << caret(repeat("a", 40));
-        QTest::newRow("flag") << caret(repeat("a", 56)) << caret(repeat("a", 56) + "🇯🇵") << caret(repeat("a", 56));
-        QTest::newRow("flag fits, the letter after it not") << caret(repeat("a", 55)) << caret(repeat("a", 55) + "🇯🇵b")
-                                   << caret(repeat("a", 55) + "🇯🇵");
-        QTest::newRow("combining mark") << caret(repeat("a", 61)) << caret(repeat("a", 61) + "e\u0301")
-                                        << caret(repeat("a", 61));
-        QTest::newRow("CJK") << caret(repeat("中", 20)) << caret(repeat("中", 22)) << caret(repeat("中", 21));
+        QTest::newRow("62 bytes and a 3-byte letter")
+            << caret(repeat("a", 62)) << caret(repeat("a", 62) + "中") << caret(repeat("a", 62));
+        QTest::newRow("emoji with skin tone")
+            << caret(repeat("a", 60)) << caret(repeat("a", 60) + "👍🏽")
+            << caret(repeat("a", 60));
+        QTest::newRow("family with joiners")
+            << caret(repeat("a", 40)) << caret(repeat("a", 40) + "👨‍👩‍👧‍👦")
+            << caret(repeat("a", 40));
+        QTest::newRow("flag") << caret(repeat("a", 56)) << caret(repeat("a", 56) + "🇯🇵")
+                              << caret(repeat("a", 56));
+        QTest::newRow("flag fits, the letter after it not")
+            << caret(repeat("a", 55)) << caret(repeat("a", 55) + "🇯🇵b")
+            << caret(repeat("a", 55) + "🇯🇵");
+        QTest::newRow("combining mark")
+            << caret(repeat("a", 61)) << caret(repeat("a", 61) + "e\u0301")
+            << caret(repeat("a", 61));
+        QTest::newRow("CJK") << caret(repeat("中", 20)) << caret(repeat("中", 22))
+                             << caret(repeat("中", 21));
         QTest::newRow("composing range clipped")
-            << caret("") << TextEditingValue{repeat("a", 70), 70, 70, 60, 70} << TextEditingValue{repeat("a", 63), 63, 63, 60, 63};
+            << caret("") << TextEditingValue{repeat("a", 70), 70, 70, 60, 70}
+            << TextEditingValue{repeat("a", 63), 63, 63, 60, 63};
         QTest::newRow("composing range past the cut")
-            << caret("") << TextEditingValue{repeat("a", 70), 70, 70, 65, 70} << caret(repeat("a", 63));
+            << caret("") << TextEditingValue{repeat("a", 70), 70, 70, 65, 70}
+            << caret(repeat("a", 63));
         QTest::newRow("empty composing range")
-            << caret("") << TextEditingValue{repeat("a", 70), 70, 70, 20, 20} << caret(repeat("a", 63));
+            << caret("") << TextEditingValue{repeat("a", 70), 70, 70, 20, 20}
+            << caret(repeat("a", 63));
     }
-    void formatter()
-    {
+    void formatter() {
         QFETCH(TextEditingValue, before);
         QFETCH(TextEditingValue, after);
         QFETCH(TextEditingValue, result);
@@ -109,11 +168,11 @@ private slots:
         QCOMPARE(got, result);
     }
 
-    void textFieldTypingAndPasting()
-    {
+    void textFieldTypingAndPasting() {
         EditingBuffer buffer;
         QStringList changes;
-        UITextformfield field(&buffer, [&](const QString& t) { changes << t; }, "Enter Name");
+        UITextformfield field(
+            &buffer, [&](const QString& t) { changes << t; }, "Enter Name");
         field.show();
         QVERIFY(QTest::qWaitForWindowExposed(&field));
         QCOMPARE(field.placeholderText(), QStringLiteral("Enter Name"));
@@ -165,8 +224,7 @@ private slots:
         QVERIFY(!field.hasSelectedText());
     }
 
-    void switchRestsAfterAFlip()
-    {
+    void switchRestsAfterAFlip() {
         QList<bool> calls;
         UISwitch sw(false, [&](bool v) { calls << v; });
         sw.show();
@@ -183,16 +241,14 @@ private slots:
         QCOMPARE(calls, (QList<bool>{true, true}));
     }
 
-    void switchGoneDuringItsRest()
-    {
+    void switchGoneDuringItsRest() {
         auto* sw = new UISwitch(true, [](bool) {});
         sw->flip();
         delete sw;
         QTest::qWait(600);  // the pending re-enable must find nothing to touch
     }
 
-    void switchLook()
-    {
+    void switchLook() {
         UISwitch on(true, {});
         UISwitch off(false, {});
         const QImage a = on.grab().toImage();
@@ -202,10 +258,10 @@ private slots:
         QCOMPARE(b.pixelColor(b.width() - 8, b.height() / 2), QColor(0xE6, 0xE6, 0xE6));
     }
 
-    void elevatedButtonFollowsItsFlag()
-    {
+    void elevatedButtonFollowsItsFlag() {
         int presses = 0;
-        UIElevatedButton button("Apply", [&] { ++presses; }, false);
+        UIElevatedButton button(
+            "Apply", [&] { ++presses; }, false);
         button.show();
         QVERIFY(QTest::qWaitForWindowExposed(&button));
         QTest::mouseClick(&button, Qt::LeftButton);

@@ -19,15 +19,13 @@ private:
     UserPreferences& prefs = UserPreferences::instance();
 
     void startAndWaitForChannel(const ScreenContext& context = {},
-                                const std::optional<QString>& pin = std::nullopt)
-    {
+                                const std::optional<QString>& pin = std::nullopt) {
         QSignalSpy opened(&core, &Core::channelOpened);
         core.startup(context, pin);
         QVERIFY(opened.wait(5000));
     }
 
-    QStringList adminMessages()
-    {
+    QStringList adminMessages() {
         QStringList texts;
         for (const QJsonObject& o : testing::engineRecord(QStringLiteral("admin.message"))) {
             texts << o["text"].toString();
@@ -36,14 +34,12 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         prefs.init();
         core.init();
     }
 
-    void init()
-    {
+    void init() {
         testing::clearEngineRecord();
         testing::clearLog();
         qunsetenv("VARNOTH_ENGINE_START_RESULT");
@@ -54,8 +50,7 @@ private slots:
 
     void cleanup() { core.shutdown(); }
 
-    void startupTextIsByteExact()
-    {
+    void startupTextIsByteExact() {
         QCOMPARE(Core::startupText("KEY=", "pc", "123456", 100),
                  QStringLiteral("{\n  \"adminKey\":\"KEY=\", \n  \"config\":\n  {\n"
                                 "    \"hostName\":\"pc\", \n    \"pairingCode\":\"123456\", \n"
@@ -63,20 +58,25 @@ private slots:
         QCOMPARE(Core::startupText("k", "pc", "1", 100).count(QLatin1Char('\n')), 9);
     }
 
-    void escaping_data()
-    {
+    void escaping_data() {
         QTest::addColumn<QString>("raw");
         QTest::addColumn<QString>("escaped");
-        QTest::newRow("plain") << "Living room" << "Living room";
-        QTest::newRow("quote") << "a\"b" << "a\\\"b";
-        QTest::newRow("reverse solidus") << "a\\b" << "a\\\\b";
-        QTest::newRow("line feed and tab") << "a\nb\tc" << "a\\nb\\tc";
-        QTest::newRow("other control") << QString("a") + QChar(0x01) + QChar(0x1f) << "a\\u0001\\u001f";
-        QTest::newRow("non-ASCII stays") << "Wohnzimmer ü 中 😀" << "Wohnzimmer ü 中 😀";
-        QTest::newRow("solidus stays") << "a/b" << "a/b";
+        QTest::newRow("plain") << "Living room"
+                               << "Living room";
+        QTest::newRow("quote") << "a\"b"
+                               << "a\\\"b";
+        QTest::newRow("reverse solidus") << "a\\b"
+                                         << "a\\\\b";
+        QTest::newRow("line feed and tab") << "a\nb\tc"
+                                           << "a\\nb\\tc";
+        QTest::newRow("other control")
+            << QString("a") + QChar(0x01) + QChar(0x1f) << "a\\u0001\\u001f";
+        QTest::newRow("non-ASCII stays") << "Wohnzimmer ü 中 😀"
+                                         << "Wohnzimmer ü 中 😀";
+        QTest::newRow("solidus stays") << "a/b"
+                                       << "a/b";
     }
-    void escaping()
-    {
+    void escaping() {
         QFETCH(QString, raw);
         QFETCH(QString, escaped);
         QCOMPARE(Core::escapeJson(raw), escaped);
@@ -85,11 +85,12 @@ private slots:
         const QJsonObject parsed = QJsonDocument::fromJson(text.toUtf8()).object();
         QCOMPARE(testing::field(parsed, "config.hostName").toString(), raw);
         const QString message = Core::setConfigMessages(1, raw, {}).first();
-        QCOMPARE(testing::field(QJsonDocument::fromJson(message.toUtf8()).object(), "body.hostName").toString(), raw);
+        QCOMPARE(testing::field(QJsonDocument::fromJson(message.toUtf8()).object(), "body.hostName")
+                     .toString(),
+                 raw);
     }
 
-    void bitRateRounding_data()
-    {
+    void bitRateRounding_data() {
         QTest::addColumn<double>("megabits");
         QTest::addColumn<qint64>("bits");
         QTest::newRow("100") << 100.0 << 100'000'000LL;
@@ -101,39 +102,39 @@ private slots:
         QTest::newRow("not a number") << qQNaN() << 0LL;
         QTest::newRow("infinite") << qInf() << 0LL;
     }
-    void bitRateRounding()
-    {
+    void bitRateRounding() {
         QFETCH(double, megabits);
         QFETCH(qint64, bits);
         QCOMPARE(Core::bitsPerSecond(megabits), bits);
     }
 
-    void setConfigMessagesAreByteExact()
-    {
+    void setConfigMessagesAreByteExact() {
         const QStringList m = Core::setConfigMessages(99.5, "pc", {"1", "2", "3", "4", "5", "6"});
-        QCOMPARE(m, (QStringList{
-                        "{\n  \"subject\": \"set.config\",\n  \"body\":\n  {\n    \"hostName\": \"pc\"\n    }\n  }\n",
-                        "{\n  \"subject\": \"set.config\",\n  \"body\":\n  {\n    \"pairingCode\": \"123456\"\n    }\n  }\n",
-                        "{\n  \"subject\": \"set.config\",\n  \"body\":\n  {\n    \"maxBitRate\": 100000000\n    }\n  }\n"}));
-        QCOMPARE(core.getConfigMessage, QStringLiteral("{\"subject\":\"get.config\", \"body\":{}}"));
+        QCOMPARE(m, (QStringList{"{\n  \"subject\": \"set.config\",\n  \"body\":\n  {\n    "
+                                 "\"hostName\": \"pc\"\n    }\n  }\n",
+                                 "{\n  \"subject\": \"set.config\",\n  \"body\":\n  {\n    "
+                                 "\"pairingCode\": \"123456\"\n    }\n  }\n",
+                                 "{\n  \"subject\": \"set.config\",\n  \"body\":\n  {\n    "
+                                 "\"maxBitRate\": 100000000\n    }\n  }\n"}));
+        QCOMPARE(core.getConfigMessage,
+                 QStringLiteral("{\"subject\":\"get.config\", \"body\":{}}"));
     }
 
-    void adminKeyIsFreshUrlSafeBase64()
-    {
+    void adminKeyIsFreshUrlSafeBase64() {
         QSet<QString> keys;
         for (int i = 0; i < 50; ++i) {
             const QString key = Core::makeAdminKey();
             QCOMPARE(key.size(), 44);
             QVERIFY(key.endsWith(QLatin1Char('=')));
             QVERIFY(!key.contains(QLatin1Char('+')) && !key.contains(QLatin1Char('/')));
-            QCOMPARE(QByteArray::fromBase64(key.toLatin1(), QByteArray::Base64UrlEncoding).size(), 32);
+            QCOMPARE(QByteArray::fromBase64(key.toLatin1(), QByteArray::Base64UrlEncoding).size(),
+                     32);
             keys << key;
         }
         QCOMPARE(keys.size(), 50);
     }
 
-    void convertStringToStatus_data()
-    {
+    void convertStringToStatus_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("status");
         QTest::newRow("closed") << "closed" << int(EventStatus::closed);
@@ -147,15 +148,13 @@ private slots:
         QTest::newRow("empty") << "" << int(EventStatus::closed);
         QTest::newRow("unknown") << "paused" << int(EventStatus::closed);
     }
-    void convertStringToStatus()
-    {
+    void convertStringToStatus() {
         QFETCH(QString, text);
         QFETCH(int, status);
         QCOMPARE(int(Core::convertStringToStatus(text)), status);
     }
 
-    void startupHandsTheEngineTheSettings()
-    {
+    void startupHandsTheEngineTheSettings() {
         prefs.name = QStringLiteral("Den \"A\"\\B\x01");
         prefs.bitrate = 99.4;
         startAndWaitForChannel();
@@ -168,45 +167,44 @@ private slots:
         QCOMPARE(testing::engineRecord(QStringLiteral("admin.connected")).size(), 1);
     }
 
-    void givenPinIsPassedUnchangedAndStoredDigitsStay()
-    {
+    void givenPinIsPassedUnchangedAndStoredDigitsStay() {
         startAndWaitForChannel({}, QStringLiteral("-s"));
-        QCOMPARE(testing::engineRecord(QStringLiteral("startup"))[0]["pairingCode"].toString(), QStringLiteral("-s"));
+        QCOMPARE(testing::engineRecord(QStringLiteral("startup"))[0]["pairingCode"].toString(),
+                 QStringLiteral("-s"));
         QCOMPARE(prefs.pinNumber, (QStringList{"4", "8", "1", "5", "1", "6"}));
     }
 
-    void setConfigSendsFourMessagesInOrder()
-    {
+    void setConfigSendsFourMessagesInOrder() {
         startAndWaitForChannel();
         core.setConfig(150, QStringLiteral("Attic"), {"1", "1", "2", "2", "3", "3"});
-        QStringList expected = Core::setConfigMessages(150, "Attic", {"1", "1", "2", "2", "3", "3"});
+        QStringList expected =
+            Core::setConfigMessages(150, "Attic", {"1", "1", "2", "2", "3", "3"});
         expected << core.getConfigMessage;
         QTRY_COMPARE_WITH_TIMEOUT(adminMessages(), expected, 5000);
     }
 
-    void getConfigAnswerIsLoggedWithTheCodeMasked()
-    {
+    void getConfigAnswerIsLoggedWithTheCodeMasked() {
         ScreenRoot root;
         startAndWaitForChannel(ScreenContext(&root));
         core.getConfig();
-        QTRY_VERIFY_WITH_TIMEOUT(testing::logText().contains(QLatin1String("[core] Get config: ")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(testing::logText().contains(QLatin1String("[core] Get config: ")),
+                                 5000);
         const QString log = testing::logText();
-        QVERIFY2(log.contains(QLatin1String("[core] Get config: {hostName: studio, maxBitRate: 100000000, "
-                                            "pairingCode: ******, message: null, details: null, src: null, "
-                                            "service: null, event: null}")),
+        QVERIFY2(log.contains(
+                     QLatin1String("[core] Get config: {hostName: studio, maxBitRate: 100000000, "
+                                   "pairingCode: ******, message: null, details: null, src: null, "
+                                   "service: null, event: null}")),
                  qPrintable(log));
         QVERIFY(!log.contains(QLatin1String("481516")));
     }
 
-    void setConfigWithoutChannelLogsFourErrors()
-    {
+    void setConfigWithoutChannelLogsFourErrors() {
         core.setConfig(100, "x", {"1", "2", "3", "4", "5", "6"});
         QCOMPARE(testing::logText().count(QLatin1String("[core] Error in addStream(): ")), 4);
         QVERIFY(adminMessages().isEmpty());
     }
 
-    void shutdownTwiceCallsTheEngineTwice()
-    {
+    void shutdownTwiceCallsTheEngineTwice() {
         startAndWaitForChannel();
         QSignalSpy closed(core.webSocket.data(), &QWebSocket::disconnected);
         core.shutdown();
@@ -216,9 +214,9 @@ private slots:
         QTRY_VERIFY(testing::logText().contains(QLatin1String("[core] Websocket is done.")));
     }
 
-    void shutdownEmptiesTheClientList()
-    {
-        ServiceConfig::instance().services->append(std::make_shared<Service>(Service{"Game", "-", EventStatus::closed}));
+    void shutdownEmptiesTheClientList() {
+        ServiceConfig::instance().services->append(
+            std::make_shared<Service>(Service{"Game", "-", EventStatus::closed}));
         const ServiceListRef before = ServiceConfig::instance().services;
         core.shutdown();
         QVERIFY(ServiceConfig::instance().services != before);
@@ -226,14 +224,12 @@ private slots:
         QCOMPARE(before->size(), 1);  // holders of the old list keep it
     }
 
-    void failedEngineStartIsLoggedAndNotConnected_data()
-    {
+    void failedEngineStartIsLoggedAndNotConnected_data() {
         QTest::addColumn<int>("result");
         QTest::newRow("zero") << 0;
         QTest::newRow("minus one") << -1;
     }
-    void failedEngineStartIsLoggedAndNotConnected()
-    {
+    void failedEngineStartIsLoggedAndNotConnected() {
         QFETCH(int, result);
         qputenv("VARNOTH_ENGINE_START_RESULT", QByteArray::number(result));
         QSignalSpy failed(&core, &Core::startFailed);
@@ -242,12 +238,12 @@ private slots:
         QCOMPARE(failed.size(), 1);
         QCOMPARE(failed[0][0].toInt(), result);
         QVERIFY(!opened.wait(500));
-        QVERIFY(testing::logText().endsWith(QStringLiteral("[core] Engine did not start: %1").arg(result)));
+        QVERIFY(testing::logText().endsWith(
+            QStringLiteral("[core] Engine did not start: %1").arg(result)));
         QVERIFY(testing::engineRecord(QStringLiteral("admin.connected")).isEmpty());
     }
 
-    void refusedCredentialsAreLogged()
-    {
+    void refusedCredentialsAreLogged() {
         qputenv("VARNOTH_ENGINE_REFUSE_AUTH", "1");
         QSignalSpy failed(&core, &Core::channelFailed);
         core.startup({});
@@ -258,8 +254,7 @@ private slots:
         QVERIFY(!core.webSocket);
     }
 
-    void adminKeyNeverReachesLogOrRecord()
-    {
+    void adminKeyNeverReachesLogOrRecord() {
         ScreenRoot root;
         startAndWaitForChannel(ScreenContext(&root));
         core.getConfig();

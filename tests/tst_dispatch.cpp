@@ -13,8 +13,7 @@
 
 namespace {
 
-QString describe(const ServiceListRef& list)
-{
+QString describe(const ServiceListRef& list) {
     QStringList result;
     for (const ServicePtr& s : *list) {
         result << QStringLiteral("%1|%2|%3").arg(s->name, s->client).arg(int(s->status));
@@ -23,23 +22,24 @@ QString describe(const ServiceListRef& list)
 }
 
 QByteArray engineEvent(const QString& src, const QString& service, const QString& name,
-                 const QJsonObject& content = {})
-{
+                       const QJsonObject& content = {}) {
     QJsonObject e{{"name", name}};
     if (!content.isEmpty()) e.insert("content", content);
-    return QJsonDocument(QJsonObject{{"subject", "event.occurred"},
-                                     {"body", QJsonObject{{"src", src}, {"service", service}, {"event", e}}}})
+    return QJsonDocument(
+               QJsonObject{{"subject", "event.occurred"},
+                           {"body", QJsonObject{{"src", src}, {"service", service}, {"event", e}}}})
         .toJson(QJsonDocument::Compact);
 }
 
-QByteArray connected(const QString& service) { return engineEvent("service", service, "connected"); }
-QByteArray stateChanged(const QString& service, const QString& state, const QString& src = "service")
-{
+QByteArray connected(const QString& service) {
+    return engineEvent("service", service, "connected");
+}
+QByteArray stateChanged(const QString& service, const QString& state,
+                        const QString& src = "service") {
     return engineEvent(src, service, "state.changed", {{"state", state}});
 }
 QByteArray clientEvent(const QString& service, const QString& name, const QString& agent,
-                       const QString& state = {})
-{
+                       const QString& state = {}) {
     QJsonObject content{{"userAgent", agent}};
     if (!state.isEmpty()) content.insert("state", state);
     return engineEvent("client", service, name, content);
@@ -47,19 +47,19 @@ QByteArray clientEvent(const QString& service, const QString& name, const QStrin
 
 // A window's worth of state holders with a record of what the client list announced.
 struct Window {
-    Window()
-    {
-        root.blocServices().listen(&root, [this](const ServiceListRef& list) { seen << describe(list); });
+    Window() {
+        root.blocServices().listen(&root,
+                                   [this](const ServiceListRef& list) { seen << describe(list); });
     }
     ScreenRoot root;
     ScreenContext context{&root};
     QStringList seen;
 };
 
-void writeScenario(const QString& path, const QList<QByteArray>& messages, int delay = 0)
-{
+void writeScenario(const QString& path, const QList<QByteArray>& messages, int delay = 0) {
     QJsonArray steps;
-    for (const QByteArray& m : messages) steps << QJsonObject{{"delay", delay}, {"text", QString::fromUtf8(m)}};
+    for (const QByteArray& m : messages)
+        steps << QJsonObject{{"delay", delay}, {"text", QString::fromUtf8(m)}};
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QJsonDocument(steps).toJson());
@@ -75,8 +75,7 @@ private:
     ServiceConfig& config = ServiceConfig::instance();
     QString scenario = testing::isolatedHome().filePath(QStringLiteral("scenario.json"));
 
-    void dispatch(Window& w, const QList<QByteArray>& messages)
-    {
+    void dispatch(Window& w, const QList<QByteArray>& messages) {
         for (const QByteArray& m : messages) {
             auto status = statusFromJson(m);
             QVERIFY2(status, m.constData());
@@ -86,8 +85,7 @@ private:
         }
     }
 
-    void startWith(Window& w, const QList<QByteArray>& messages, int delay = 0)
-    {
+    void startWith(Window& w, const QList<QByteArray>& messages, int delay = 0) {
         writeScenario(scenario, messages, delay);
         qputenv("VARNOTH_ENGINE_SCENARIO", scenario.toLocal8Bit());
         QSignalSpy opened(&core, &Core::channelOpened);
@@ -96,14 +94,12 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         UserPreferences::instance().init();
         core.init();
     }
 
-    void init()
-    {
+    void init() {
         testing::clearLog();
         testing::clearEngineRecord();
         config.removeAll();
@@ -112,16 +108,15 @@ private slots:
 
     void cleanup() { core.shutdown(); }
 
-    void dispatchCases_data()
-    {
+    void dispatchCases_data() {
         QTest::addColumn<QList<QByteArray>>("before");  // builds the model
         QTest::addColumn<QList<QByteArray>>("messages");
         QTest::addColumn<QStringList>("announced");
         QTest::addColumn<QString>("model");
         using M = QList<QByteArray>;
         const QString agent = "VarnothClient/1.4 (Pixel 8; Android 15)";
-        QTest::newRow("service connected") << M{} << M{connected("Game")}
-                                           << QStringList{"Game|-|0", "", "Game|-|0"} << "Game|-|0";
+        QTest::newRow("service connected")
+            << M{} << M{connected("Game")} << QStringList{"Game|-|0", "", "Game|-|0"} << "Game|-|0";
         QTest::newRow("client text from the usual user agent")
             << M{connected("Game")} << M{clientEvent("Game", "paired", agent)}
             << QStringList{"Game|Pixel 8|0", "", "Game|Pixel 8|0"} << "Game|Pixel 8|0";
@@ -130,38 +125,44 @@ private slots:
             << QStringList{"Game|Tab; Linux|0", "", "Game|Tab; Linux|0"} << "Game|Tab; Linux|0";
         QTest::newRow("no slash: the whole user agent")
             << M{connected("Game")} << M{clientEvent("Game", "x", "Plain (Tab; Linux)")}
-            << QStringList{"Game|Plain (Tab; Linux)|0", "", "Game|Plain (Tab; Linux)|0"} << "Game|Plain (Tab; Linux)|0";
+            << QStringList{"Game|Plain (Tab; Linux)|0", "", "Game|Plain (Tab; Linux)|0"}
+            << "Game|Plain (Tab; Linux)|0";
         QTest::newRow("client state change: text first, then state")
             << M{connected("Game")} << M{clientEvent("Game", "state.changed", agent, "connecting")}
-            << QStringList{"Game|Pixel 8|0", "", "Game|Pixel 8|0", "Game|Pixel 8|2", "", "Game|Pixel 8|2"}
+            << QStringList{"Game|Pixel 8|0", "", "Game|Pixel 8|0",
+                           "Game|Pixel 8|2", "", "Game|Pixel 8|2"}
             << "Game|Pixel 8|2";
         QTest::newRow("capitals") << M{connected("Game")} << M{stateChanged("Game", "ESTABLISHED")}
                                   << QStringList{"Game|-|3", "", "Game|-|3"} << "Game|-|3";
-        QTest::newRow("ready: dash and no reset pair") << M{connected("Game"), clientEvent("Game", "x", agent)}
-                                                       << M{stateChanged("Game", "ready")}
-                                                       << QStringList{"Game|-|1"} << "Game|-|1";
-        QTest::newRow("closed removes") << M{connected("Game"), connected("Chat")} << M{stateChanged("Game", "closed")}
-                                        << QStringList{"Chat|-|0", "", "Chat|-|0"} << "Chat|-|0";
+        QTest::newRow("ready: dash and no reset pair")
+            << M{connected("Game"), clientEvent("Game", "x", agent)}
+            << M{stateChanged("Game", "ready")} << QStringList{"Game|-|1"} << "Game|-|1";
+        QTest::newRow("closed removes")
+            << M{connected("Game"), connected("Chat")} << M{stateChanged("Game", "closed")}
+            << QStringList{"Chat|-|0", "", "Chat|-|0"} << "Chat|-|0";
         QTest::newRow("unknown service changes nothing but republishes")
-            << M{connected("Game")} << M{stateChanged("Nope", "established"), stateChanged("Nope", "closed")}
+            << M{connected("Game")}
+            << M{stateChanged("Nope", "established"), stateChanged("Nope", "closed")}
             << QStringList{"", "Game|-|0", "", "Game|-|0"} << "Game|-|0";
         QTest::newRow("duplicate names: the last added")
             << M{connected("Game"), connected("Game")} << M{stateChanged("Game", "connecting")}
             << QStringList{"Game|-|2,Game|-|0", "", "Game|-|2,Game|-|0"} << "Game|-|0,Game|-|2";
-        QTest::newRow("client without content") << M{connected("Game")}
-                                                << M{engineEvent("client", "Game", "state.changed")} << QStringList{} << "Game|-|0";
+        QTest::newRow("client without content")
+            << M{connected("Game")} << M{engineEvent("client", "Game", "state.changed")}
+            << QStringList{} << "Game|-|0";
         QTest::newRow("client without user agent")
-            << M{connected("Game")} << M{engineEvent("client", "Game", "state.changed", {{"state", "established"}})}
+            << M{connected("Game")}
+            << M{engineEvent("client", "Game", "state.changed", {{"state", "established"}})}
             << QStringList{} << "Game|-|0";
         QTest::newRow("connected from a client adds nothing")
             << M{} << M{clientEvent("Game", "connected", agent)} << QStringList{"", ""} << "";
-        QTest::newRow("other event name") << M{connected("Game")} << M{engineEvent("service", "Game", "paused")}
-                                          << QStringList{} << "Game|-|0";
-        QTest::newRow("other subject") << M{} << M{R"({"subject":"hello","body":{"service":"Game"}})"}
-                                       << QStringList{} << "";
+        QTest::newRow("other event name")
+            << M{connected("Game")} << M{engineEvent("service", "Game", "paused")} << QStringList{}
+            << "Game|-|0";
+        QTest::newRow("other subject")
+            << M{} << M{R"({"subject":"hello","body":{"service":"Game"}})"} << QStringList{} << "";
     }
-    void dispatchCases()
-    {
+    void dispatchCases() {
         QFETCH(QList<QByteArray>, before);
         QFETCH(QList<QByteArray>, messages);
         QFETCH(QStringList, announced);
@@ -174,31 +175,34 @@ private slots:
         QCOMPARE(describe(config.services), model);
     }
 
-    void serviceConnectedIsLogged()
-    {
+    void serviceConnectedIsLogged() {
         Window w;
         dispatch(w, {connected("Game")});
         QVERIFY(testing::logText().endsWith(QLatin1String("]service is connected.")));
     }
 
-    void configurationReplies()
-    {
+    void configurationReplies() {
         Window w;
         QSignalSpy rejected(&core, &Core::configRejected);
-        dispatch(w, {R"({"subject":"re:get.config","body":{"hostName":"Den","maxBitRate":100000000,"pairingCode":"123456"}})",
-                     R"({"subject":"err:set.config","body":{"message":"no","details":{"errors":["pairingCode must be six digits",{"code":7}]}}})"});
+        dispatch(
+            w,
+            {R"({"subject":"re:get.config","body":{"hostName":"Den","maxBitRate":100000000,"pairingCode":"123456"}})",
+             R"({"subject":"err:set.config","body":{"message":"no","details":{"errors":["pairingCode must be six digits",{"code":7}]}}})"});
         const QString log = testing::logText();
-        QVERIFY2(log.contains("[core] Get config: {hostName: Den, maxBitRate: 100000000, pairingCode: ******, "
-                              "message: null, details: null, src: null, service: null, event: null}"),
-                 qPrintable(log));
+        QVERIFY2(
+            log.contains(
+                "[core] Get config: {hostName: Den, maxBitRate: 100000000, pairingCode: ******, "
+                "message: null, details: null, src: null, service: null, event: null}"),
+            qPrintable(log));
         QVERIFY(!log.contains(QLatin1String("123456")));
-        QVERIFY(log.endsWith(QLatin1String("[core] Set config error: pairingCode must be six digits; {\"code\":7}")));
+        QVERIFY(log.endsWith(QLatin1String(
+            "[core] Set config error: pairingCode must be six digits; {\"code\":7}")));
         QCOMPARE(rejected.size(), 1);
-        QCOMPARE(rejected[0][0].toStringList(), (QStringList{"pairingCode must be six digits", "{\"code\":7}"}));
+        QCOMPARE(rejected[0][0].toStringList(),
+                 (QStringList{"pairingCode must be six digits", "{\"code\":7}"}));
     }
 
-    void undecodableMessages_data()
-    {
+    void undecodableMessages_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::newRow("not JSON") << QByteArray("{subject:");
         QTest::newRow("not an object") << QByteArray(R"(["event.occurred"])");
@@ -206,22 +210,27 @@ private slots:
         QTest::newRow("no body") << QByteArray(R"({"subject":"event.occurred"})");
         QTest::newRow("subject a number") << QByteArray(R"({"subject":1,"body":{}})");
         QTest::newRow("body a text") << QByteArray(R"({"subject":"x","body":"b"})");
-        QTest::newRow("event a text") << QByteArray(R"({"subject":"event.occurred","body":{"src":"service","service":"G","event":"connected"}})");
-        QTest::newRow("event without name") << QByteArray(R"({"subject":"event.occurred","body":{"src":"service","service":"G","event":{}}})");
-        QTest::newRow("state a number") << QByteArray(R"({"subject":"event.occurred","body":{"service":"G","event":{"name":"state.changed","content":{"state":3}}}})");
-        QTest::newRow("bit rate with fraction") << QByteArray(R"({"subject":"re:get.config","body":{"maxBitRate":1.5}})");
-        QTest::newRow("errors not a list") << QByteArray(R"({"subject":"err:set.config","body":{"details":{"errors":"x"}}})");
-        QTest::newRow("deep nesting") << QByteArray(R"({"subject":"x","body":)") + QByteArray(5000, '[') + QByteArray(5000, ']') + "}";
-        QTest::newRow("invalid UTF-8") << QByteArray("{\"subject\":\"event.occurred\xff\xfe\",\"body\":{}}");
+        QTest::newRow("event a text") << QByteArray(
+            R"({"subject":"event.occurred","body":{"src":"service","service":"G","event":"connected"}})");
+        QTest::newRow("event without name") << QByteArray(
+            R"({"subject":"event.occurred","body":{"src":"service","service":"G","event":{}}})");
+        QTest::newRow("state a number") << QByteArray(
+            R"({"subject":"event.occurred","body":{"service":"G","event":{"name":"state.changed","content":{"state":3}}}})");
+        QTest::newRow("bit rate with fraction")
+            << QByteArray(R"({"subject":"re:get.config","body":{"maxBitRate":1.5}})");
+        QTest::newRow("errors not a list")
+            << QByteArray(R"({"subject":"err:set.config","body":{"details":{"errors":"x"}}})");
+        QTest::newRow("deep nesting") << QByteArray(R"({"subject":"x","body":)") +
+                                             QByteArray(5000, '[') + QByteArray(5000, ']') + "}";
+        QTest::newRow("invalid UTF-8")
+            << QByteArray("{\"subject\":\"event.occurred\xff\xfe\",\"body\":{}}");
     }
-    void undecodableMessages()
-    {
+    void undecodableMessages() {
         QFETCH(QByteArray, text);
         QVERIFY(!statusFromJson(text).has_value());
     }
 
-    void nullCountsAsAbsent()
-    {
+    void nullCountsAsAbsent() {
         const auto status = statusFromJson(QByteArrayLiteral(
             R"({"subject":"event.occurred","body":{"src":null,"service":"G","event":{"name":"connected","content":null}}})"));
         QVERIFY(status);
@@ -229,22 +238,25 @@ private slots:
         QVERIFY(!status->body.event->content);
     }
 
-    void scenarioOverTheRealChannel()
-    {
+    void scenarioOverTheRealChannel() {
         Window w;
-        startWith(w, {connected("Game"), clientEvent("Game", "state.changed", "A/1 (Phone; OS)", "established")});
+        startWith(w, {connected("Game"),
+                      clientEvent("Game", "state.changed", "A/1 (Phone; OS)", "established")});
         QTRY_COMPARE_WITH_TIMEOUT(w.seen.size(), 9, 5000);
-        QCOMPARE(w.seen, (QStringList{"Game|-|0", "", "Game|-|0", "Game|Phone|0", "", "Game|Phone|0",
-                                      "Game|Phone|3", "", "Game|Phone|3"}));
+        QCOMPARE(w.seen, (QStringList{"Game|-|0", "", "Game|-|0", "Game|Phone|0", "",
+                                      "Game|Phone|0", "Game|Phone|3", "", "Game|Phone|3"}));
     }
 
-    void malformedInputIsDroppedAndTheNextMessageHandled()
-    {
+    void malformedInputIsDroppedAndTheNextMessageHandled() {
         Window w;
-        QList<QByteArray> bad{"{subject:", R"([1])", R"({"subject":1,"body":{}})",
-                              R"({"subject":"event.occurred","body":{"event":"x"}})",
-                              QByteArray(R"({"subject":"x","body":{"message":")") + QByteArray(1 << 20, 'm') + "\"}}",
-                              QByteArray(R"({"subject":"x","body":)") + QByteArray(3000, '[') + QByteArray(3000, ']') + "}"};
+        QList<QByteArray> bad{
+            "{subject:",
+            R"([1])",
+            R"({"subject":1,"body":{}})",
+            R"({"subject":"event.occurred","body":{"event":"x"}})",
+            QByteArray(R"({"subject":"x","body":{"message":")") + QByteArray(1 << 20, 'm') + "\"}}",
+            QByteArray(R"({"subject":"x","body":)") + QByteArray(3000, '[') +
+                QByteArray(3000, ']') + "}"};
         writeScenario(scenario, bad + QList<QByteArray>{connected("After")});
         // A binary frame among them is dropped too.
         QFile file(scenario);
@@ -262,8 +274,7 @@ private slots:
         QCOMPARE(testing::logText().count(QLatin1String("service is connected.")), 1);
     }
 
-    void burstKeepsPositionsRight()
-    {
+    void burstKeepsPositionsRight() {
         Window w;
         // One burst, one read: the positions of the last two are looked up before the first
         // two additions would have been handled.
@@ -275,8 +286,7 @@ private slots:
         QCOMPARE(w.seen.last(), QStringLiteral("Second|-|3"));
     }
 
-    void windowlessModeIgnoresMessages()
-    {
+    void windowlessModeIgnoresMessages() {
         writeScenario(scenario, {connected("Game"), R"({"subject":"re:get.config","body":{}})"});
         qputenv("VARNOTH_ENGINE_SCENARIO", scenario.toLocal8Bit());
         QSignalSpy opened(&core, &Core::channelOpened);
@@ -288,24 +298,22 @@ private slots:
         QVERIFY(!testing::logText().contains(QLatin1String("Get config")));
     }
 
-    void demonstrationScenario()
-    {
+    void demonstrationScenario() {
         qunsetenv("VARNOTH_ENGINE_SCENARIO");
         Window w;
         core.startup(w.context);
-        QTRY_COMPARE_WITH_TIMEOUT(describe(config.services), QStringLiteral("Desktop|Pixel 8|3"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(describe(config.services), QStringLiteral("Desktop|Pixel 8|3"),
+                                  10000);
     }
 
-    void clientPairsWithThePin_data()
-    {
+    void clientPairsWithThePin_data() {
         QTest::addColumn<QByteArray>("pin");
         QTest::addColumn<bool>("accepted");
         QTest::newRow("right PIN") << QByteArray("481516") << true;
         QTest::newRow("wrong PIN") << QByteArray("000000") << false;
         QTest::newRow("no PIN") << QByteArray() << false;
     }
-    void clientPairsWithThePin()
-    {
+    void clientPairsWithThePin() {
         QFETCH(QByteArray, pin);
         QFETCH(bool, accepted);
         UserPreferences::instance().pinNumber = QStringList{"4", "8", "1", "5", "1", "6"};
@@ -314,13 +322,15 @@ private slots:
         const int port = core.webSocket->requestUrl().port();
 
         QWebSocket client;
-        connect(&client, &QWebSocket::sslErrors, &client, [&](const QList<QSslError>& e) { client.ignoreSslErrors(e); });
+        connect(&client, &QWebSocket::sslErrors, &client,
+                [&](const QList<QSslError>& e) { client.ignoreSslErrors(e); });
         QNetworkRequest request(QUrl(QStringLiteral("wss://localhost:%1/ws-api/client").arg(port)));
         request.setRawHeader("X-Varnoth-Service", "Game");
         if (!pin.isEmpty()) request.setRawHeader("X-Varnoth-Pairing-Code", pin);
         request.setRawHeader("User-Agent", "VarnothClient/1.4 (Pixel 8; Android 15)");
         QSignalSpy clientConnected(&client, &QWebSocket::connected);
-        QSignalSpy clientFailed(&client, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error));
+        QSignalSpy clientFailed(&client,
+                                qOverload<QAbstractSocket::SocketError>(&QWebSocket::error));
         client.open(request);
         QTRY_VERIFY_WITH_TIMEOUT(!clientConnected.isEmpty() || !clientFailed.isEmpty(), 5000);
         QCOMPARE(!clientConnected.isEmpty(), accepted);
@@ -330,13 +340,13 @@ private slots:
             QVERIFY(config.services->isEmpty());
             return;
         }
-        QTRY_COMPARE_WITH_TIMEOUT(describe(config.services), QStringLiteral("Game|Pixel 8|3"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(describe(config.services), QStringLiteral("Game|Pixel 8|3"),
+                                  5000);
         client.close();
         QTRY_COMPARE_WITH_TIMEOUT(describe(config.services), QString(), 5000);
     }
 
-    void changedPinTakesEffectAtOnce()
-    {
+    void changedPinTakesEffectAtOnce() {
         UserPreferences::instance().pinNumber = QStringList{"4", "8", "1", "5", "1", "6"};
         Window w;
         startWith(w, {});
@@ -345,8 +355,10 @@ private slots:
         const int port = core.webSocket->requestUrl().port();
         const auto tryPin = [port](const QByteArray& pin) {
             QWebSocket client;
-            QObject::connect(&client, &QWebSocket::sslErrors, &client, [&](const QList<QSslError>& e) { client.ignoreSslErrors(e); });
-            QNetworkRequest request(QUrl(QStringLiteral("wss://localhost:%1/ws-api/client").arg(port)));
+            QObject::connect(&client, &QWebSocket::sslErrors, &client,
+                             [&](const QList<QSslError>& e) { client.ignoreSslErrors(e); });
+            QNetworkRequest request(
+                QUrl(QStringLiteral("wss://localhost:%1/ws-api/client").arg(port)));
             request.setRawHeader("X-Varnoth-Service", "Game");
             request.setRawHeader("X-Varnoth-Pairing-Code", pin);
             QSignalSpy ok(&client, &QWebSocket::connected);

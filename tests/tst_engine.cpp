@@ -24,14 +24,12 @@ struct Peer {
 
 // Opens a WebSocket to the engine and waits until it is connected or has failed.
 Peer connectTo(int port, const QString& path, const QByteArray& authorization,
-               const QList<QPair<QByteArray, QByteArray>>& headers = {})
-{
+               const QList<QPair<QByteArray, QByteArray>>& headers = {}) {
     Peer peer;
     peer.socket = std::make_unique<QWebSocket>();
     QWebSocket* ws = peer.socket.get();
-    QObject::connect(ws, &QWebSocket::sslErrors, ws, [ws](const QList<QSslError>& errors) {
-        ws->ignoreSslErrors(errors);
-    });
+    QObject::connect(ws, &QWebSocket::sslErrors, ws,
+                     [ws](const QList<QSslError>& errors) { ws->ignoreSslErrors(errors); });
     QObject::connect(ws, &QWebSocket::textMessageReceived, ws,
                      [&peer](const QString& text) { peer.received << text; });
     QNetworkRequest request(QUrl(QStringLiteral("wss://localhost:%1%2").arg(port).arg(path)));
@@ -46,19 +44,16 @@ Peer connectTo(int port, const QString& path, const QByteArray& authorization,
     return peer;
 }
 
-QByteArray basic(const QString& user, const QString& password)
-{
+QByteArray basic(const QString& user, const QString& password) {
     return "Basic " + (user + QLatin1Char(':') + password).toUtf8().toBase64();
 }
 
 QString startupJson(const QString& key, const QString& host = QStringLiteral("pc"),
-                    const QString& code = QStringLiteral("123456"), double mbps = 100)
-{
+                    const QString& code = QStringLiteral("123456"), double mbps = 100) {
     return Core::startupText(key, host, code, mbps);
 }
 
-QJsonObject lastMessage(const Peer& peer)
-{
+QJsonObject lastMessage(const Peer& peer) {
     return QJsonDocument::fromJson(peer.received.last().toUtf8()).object();
 }
 
@@ -73,31 +68,44 @@ private:
     int start(const QString& text) { return library.startUp()(0, text.toUtf8().constData()); }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         QString error;
         QVERIFY2(library.load(QStringLiteral("varnoth-core.dll"), &error), qPrintable(error));
     }
 
     void cleanup() { library.shutDown()(); }
 
-    void startupTextParsing_data()
-    {
+    void startupTextParsing_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("accepted");
         QTest::newRow("the controller's text") << startupJson("key").toUtf8() << true;
         QTest::newRow("not JSON") << QByteArray("{\"adminKey\":") << false;
         QTest::newRow("not an object") << QByteArray("[1,2]") << false;
-        QTest::newRow("no admin key") << QByteArray(R"({"config":{"hostName":"a","pairingCode":"1","maxBitRate":1}})") << false;
-        QTest::newRow("empty admin key") << QByteArray(R"({"adminKey":"","config":{"hostName":"a","pairingCode":"1","maxBitRate":1}})") << false;
+        QTest::newRow("no admin key")
+            << QByteArray(R"({"config":{"hostName":"a","pairingCode":"1","maxBitRate":1}})")
+            << false;
+        QTest::newRow("empty admin key")
+            << QByteArray(
+                   R"({"adminKey":"","config":{"hostName":"a","pairingCode":"1","maxBitRate":1}})")
+            << false;
         QTest::newRow("no config") << QByteArray(R"({"adminKey":"k"})") << false;
-        QTest::newRow("no bit rate") << QByteArray(R"({"adminKey":"k","config":{"hostName":"a","pairingCode":"1"}})") << false;
-        QTest::newRow("bit rate as text") << QByteArray(R"({"adminKey":"k","config":{"hostName":"a","pairingCode":"1","maxBitRate":"1"}})") << false;
-        QTest::newRow("host name as number") << QByteArray(R"({"adminKey":"k","config":{"hostName":1,"pairingCode":"1","maxBitRate":1}})") << false;
-        QTest::newRow("any pairing text") << QByteArray(R"({"adminKey":"k","config":{"hostName":"","pairingCode":"-s","maxBitRate":0}})") << true;
+        QTest::newRow("no bit rate")
+            << QByteArray(R"({"adminKey":"k","config":{"hostName":"a","pairingCode":"1"}})")
+            << false;
+        QTest::newRow("bit rate as text")
+            << QByteArray(
+                   R"({"adminKey":"k","config":{"hostName":"a","pairingCode":"1","maxBitRate":"1"}})")
+            << false;
+        QTest::newRow("host name as number")
+            << QByteArray(
+                   R"({"adminKey":"k","config":{"hostName":1,"pairingCode":"1","maxBitRate":1}})")
+            << false;
+        QTest::newRow("any pairing text")
+            << QByteArray(
+                   R"({"adminKey":"k","config":{"hostName":"","pairingCode":"-s","maxBitRate":0}})")
+            << true;
     }
-    void startupTextParsing()
-    {
+    void startupTextParsing() {
         QFETCH(QByteArray, text);
         QFETCH(bool, accepted);
         QCOMPARE(engine::parseStartupText(text).has_value(), accepted);
@@ -107,23 +115,32 @@ private slots:
 
     void nullTextIsRefused() { QVERIFY(library.startUp()(0, nullptr) < 0); }
 
-    void setConfigChecks_data()
-    {
+    void setConfigChecks_data() {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QStringList>("errors");
         QTest::newRow("host name") << QByteArray(R"({"hostName":"Den"})") << QStringList();
-        QTest::newRow("empty host name") << QByteArray(R"({"hostName":""})") << QStringList{"hostName must not be empty"};
-        QTest::newRow("long host name") << QByteArray("{\"hostName\":\"" + QByteArray(64, 'a') + "\"}") << QStringList{"hostName must be at most 63 bytes"};
-        QTest::newRow("63 bytes of host name") << QByteArray("{\"hostName\":\"" + QByteArray(21, 'x').replace("x", "\xe4\xb8\xad") + "\"}") << QStringList();
-        QTest::newRow("pin of five") << QByteArray(R"({"pairingCode":"12345"})") << QStringList{"pairingCode must be six digits"};
-        QTest::newRow("pin with letter") << QByteArray(R"({"pairingCode":"12345a"})") << QStringList{"pairingCode must be six digits"};
-        QTest::newRow("bit rate low") << QByteArray(R"({"maxBitRate":9000000})") << QStringList{"maxBitRate must be between 10 and 200 Mbps"};
-        QTest::newRow("bit rate high") << QByteArray(R"({"maxBitRate":201000000})") << QStringList{"maxBitRate must be between 10 and 200 Mbps"};
-        QTest::newRow("bit rate edge") << QByteArray(R"({"maxBitRate":200000000})") << QStringList();
+        QTest::newRow("empty host name")
+            << QByteArray(R"({"hostName":""})") << QStringList{"hostName must not be empty"};
+        QTest::newRow("long host name")
+            << QByteArray("{\"hostName\":\"" + QByteArray(64, 'a') + "\"}")
+            << QStringList{"hostName must be at most 63 bytes"};
+        QTest::newRow("63 bytes of host name")
+            << QByteArray("{\"hostName\":\"" + QByteArray(21, 'x').replace("x", "\xe4\xb8\xad") +
+                          "\"}")
+            << QStringList();
+        QTest::newRow("pin of five") << QByteArray(R"({"pairingCode":"12345"})")
+                                     << QStringList{"pairingCode must be six digits"};
+        QTest::newRow("pin with letter") << QByteArray(R"({"pairingCode":"12345a"})")
+                                         << QStringList{"pairingCode must be six digits"};
+        QTest::newRow("bit rate low") << QByteArray(R"({"maxBitRate":9000000})")
+                                      << QStringList{"maxBitRate must be between 10 and 200 Mbps"};
+        QTest::newRow("bit rate high") << QByteArray(R"({"maxBitRate":201000000})")
+                                       << QStringList{"maxBitRate must be between 10 and 200 Mbps"};
+        QTest::newRow("bit rate edge")
+            << QByteArray(R"({"maxBitRate":200000000})") << QStringList();
         QTest::newRow("nothing") << QByteArray("{}") << QStringList{"nothing to set"};
     }
-    void setConfigChecks()
-    {
+    void setConfigChecks() {
         QFETCH(QByteArray, body);
         QFETCH(QStringList, errors);
         engine::EngineConfig config{"k", "pc", "123456", 100'000'000};
@@ -136,8 +153,7 @@ private slots:
         }
     }
 
-    void adminEndpointChecksPathAndCredentials_data()
-    {
+    void adminEndpointChecksPathAndCredentials_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("authorization");
         QTest::addColumn<QString>("refusal");  // empty: accepted
@@ -150,8 +166,7 @@ private slots:
         QTest::newRow("not basic") << "/ws-api/admin" << QByteArray("Bearer right-key") << "401";
         QTest::newRow("other path") << "/ws-api/other" << basic("admin", key) << "404";
     }
-    void adminEndpointChecksPathAndCredentials()
-    {
+    void adminEndpointChecksPathAndCredentials() {
         QFETCH(QString, path);
         QFETCH(QByteArray, authorization);
         QFETCH(QString, refusal);
@@ -162,21 +177,20 @@ private slots:
         if (!refusal.isEmpty()) QVERIFY2(peer.error.contains(refusal), qPrintable(peer.error));
     }
 
-    void listensOnLoopbackOnly()
-    {
+    void listensOnLoopbackOnly() {
         const int port = start(startupJson(QStringLiteral("k")));
         QTcpSocket outside;
         // Any address of this machine other than loopback must not reach the engine.
         for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
-            if (address.isLoopback() || address.protocol() != QAbstractSocket::IPv4Protocol) continue;
+            if (address.isLoopback() || address.protocol() != QAbstractSocket::IPv4Protocol)
+                continue;
             outside.connectToHost(address, port);
             QVERIFY(!outside.waitForConnected(1000));
             outside.abort();
         }
     }
 
-    void configurationMessages()
-    {
+    void configurationMessages() {
         const int port = start(startupJson(QStringLiteral("k"), "Den", "111111", 50));
         Peer peer = connectTo(port, "/ws-api/admin", basic("admin", "k"));
         QVERIFY(peer.connected);
@@ -188,23 +202,29 @@ private slots:
         };
         QJsonObject answer = send(Core::instance().getConfigMessage);
         QCOMPARE(testing::field(answer, "subject").toString(), QStringLiteral("re:get.config"));
-        QCOMPARE(testing::field(answer, "body").toObject(), (QJsonObject{{"hostName", "Den"}, {"pairingCode", "111111"}, {"maxBitRate", 50000000}}));
+        QCOMPARE(testing::field(answer, "body").toObject(),
+                 (QJsonObject{
+                     {"hostName", "Den"}, {"pairingCode", "111111"}, {"maxBitRate", 50000000}}));
 
-        for (const QString& m : Core::setConfigMessages(120, "Attic \"2\"", {"9", "8", "7", "6", "5", "4"})) {
+        for (const QString& m :
+             Core::setConfigMessages(120, "Attic \"2\"", {"9", "8", "7", "6", "5", "4"})) {
             peer.socket->sendTextMessage(m);
         }
         answer = send(Core::instance().getConfigMessage);
-        QCOMPARE(testing::field(answer, "body").toObject(), (QJsonObject{{"hostName", "Attic \"2\""}, {"pairingCode", "987654"}, {"maxBitRate", 120000000}}));
+        QCOMPARE(testing::field(answer, "body").toObject(),
+                 (QJsonObject{{"hostName", "Attic \"2\""},
+                              {"pairingCode", "987654"},
+                              {"maxBitRate", 120000000}}));
 
         answer = send(Core::setConfigMessages(300, "x", {}).at(2));
         QCOMPARE(testing::field(answer, "subject").toString(), QStringLiteral("err:set.config"));
-        QCOMPARE(testing::field(answer, "body.details.errors").toArray(), QJsonArray{QStringLiteral("maxBitRate must be between 10 and 200 Mbps")});
+        QCOMPARE(testing::field(answer, "body.details.errors").toArray(),
+                 QJsonArray{QStringLiteral("maxBitRate must be between 10 and 200 Mbps")});
         answer = send(Core::instance().getConfigMessage);
         QCOMPARE(testing::field(answer, "body.maxBitRate").toInt(), 120000000);
     }
 
-    void secondStartRestartsWithTheNewKey()
-    {
+    void secondStartRestartsWithTheNewKey() {
         const int first = start(startupJson(QStringLiteral("old-key")));
         Peer old = connectTo(first, "/ws-api/admin", basic("admin", "old-key"));
         QVERIFY(old.connected);
@@ -216,8 +236,7 @@ private slots:
         QVERIFY(connectTo(second, "/ws-api/admin", basic("admin", "new-key")).connected);
     }
 
-    void shutdownIsSafeWhenIdleAndTwice()
-    {
+    void shutdownIsSafeWhenIdleAndTwice() {
         library.shutDown()();
         const int port = start(startupJson(QStringLiteral("k")));
         Peer peer = connectTo(port, "/ws-api/admin", basic("admin", "k"));
@@ -228,8 +247,7 @@ private slots:
         QVERIFY(!connectTo(port, "/ws-api/admin", basic("admin", "k")).connected);
     }
 
-    void oversizedRequestHeadIsRefused()
-    {
+    void oversizedRequestHeadIsRefused() {
         const int port = start(startupJson(QStringLiteral("k")));
         const Peer peer = connectTo(port, "/ws-api/admin", basic("admin", "k"),
                                     {{"X-Padding", QByteArray(20000, 'p')}});

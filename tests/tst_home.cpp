@@ -34,8 +34,7 @@ private:
     SettingsPage* settingsPage() { return qobject_cast<SettingsPage*>(home()->page()); }
     void settle() { QTRY_VERIFY(!app->root().blocEnabledApply().hasPendingEvents()); }
 
-    void open(bool firstRun)
-    {
+    void open(bool firstRun) {
         if (firstRun) testing::clearPreferences();
         prefs.init();
         app = std::make_unique<App>();
@@ -45,15 +44,13 @@ private:
         settle();
     }
 
-    SettingsAlertDialog* openDialog()
-    {
+    SettingsAlertDialog* openDialog() {
         (void)QTest::qWaitFor([this] { return app->findChild<SettingsAlertDialog*>() != nullptr; });
         return app->findChild<SettingsAlertDialog*>();
     }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         TrayFacility::setInstance(std::make_unique<FakeTrayFacility>());
         WindowManager::setInstance(std::make_unique<FakeWindowManager>());
         testing::clearPreferences();
@@ -63,15 +60,13 @@ private slots:
 
     void init() { testing::clearEngineRecord(); }
 
-    void cleanup()
-    {
+    void cleanup() {
         app.reset();
         Core::instance().shutdown();
         QTest::qWait(50);
     }
 
-    void firstRunOpensOnSettingsWithTheSavedValues()
-    {
+    void firstRunOpensOnSettingsWithTheSavedValues() {
         open(true);
         QVERIFY(prefs.firstInstalled);
         QVERIFY(!home()->showMonitoring);
@@ -83,8 +78,7 @@ private slots:
         QCOMPARE(home()->monitoringButton()->color(), style::kUnselectedPage);
     }
 
-    void laterRunOpensOnMonitoringAndStartsTheEngineOnce()
-    {
+    void laterRunOpensOnMonitoringAndStartsTheEngineOnce() {
         open(false);
         QVERIFY(qobject_cast<MonitoringPage*>(home()->page()));
         QCOMPARE(home()->monitoringButton()->color(), style::kSelectedPage);
@@ -108,8 +102,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord("admin.connected").size(), 2, 3000);
     }
 
-    void pressingTheShownPageRebuildsIt()
-    {
+    void pressingTheShownPageRebuildsIt() {
         open(false);
         QTest::mouseClick(home()->settingsButton(), Qt::LeftButton);
         settle();
@@ -123,8 +116,7 @@ private slots:
         QCOMPARE(SettingsConfig::instance().nameController->value().selectionBase, -1);
     }
 
-    void editsAndTheGearButton()
-    {
+    void editsAndTheGearButton() {
         open(false);
         QTest::mouseClick(home()->settingsButton(), Qt::LeftButton);
         settle();
@@ -139,14 +131,12 @@ private slots:
         QCOMPARE(settingsPage()->nameSection()->field()->text(), prefs.name + "X");
     }
 
-    void leavingWithEdits_data()
-    {
+    void leavingWithEdits_data() {
         QTest::addColumn<bool>("applyInDialog");
         QTest::newRow("No") << false;
         QTest::newRow("Apply") << true;
     }
-    void leavingWithEdits()
-    {
+    void leavingWithEdits() {
         QFETCH(bool, applyInDialog);
         open(false);
         const QString saved = prefs.name;
@@ -159,7 +149,8 @@ private slots:
         QVERIFY(dialog);
         QVERIFY(settingsPage());  // the page stays until a button is pressed
         QTest::mouseClick(home()->monitoringButton(), Qt::LeftButton);  // modal: ignored
-        QTest::mouseClick(applyInDialog ? dialog->applyButton() : dialog->noButton(), Qt::LeftButton);
+        QTest::mouseClick(applyInDialog ? dialog->applyButton() : dialog->noButton(),
+                          Qt::LeftButton);
         QTRY_VERIFY(qobject_cast<MonitoringPage*>(home()->page()));
         settle();
         const QString expected = applyInDialog ? saved + "Z" : saved;
@@ -173,8 +164,7 @@ private slots:
         prefs.saveData();
     }
 
-    void emptiedNameIsDroppedWithoutDialog()
-    {
+    void emptiedNameIsDroppedWithoutDialog() {
         open(false);
         QTest::mouseClick(home()->settingsButton(), Qt::LeftButton);
         settle();
@@ -187,8 +177,7 @@ private slots:
         QVERIFY(!prefs.name.isEmpty());
     }
 
-    void channelTroubleIsShownAtTheFoot()
-    {
+    void channelTroubleIsShownAtTheFoot() {
         open(false);
         emit Core::instance().channelFailed(QStringLiteral("boom"));
         Notice* notice = Notice::current(home());
@@ -198,8 +187,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!Notice::current(home()), 4000);
     }
 
-    void keyboardAndNames()
-    {
+    void keyboardAndNames() {
         open(false);
         QCOMPARE(home()->monitoringButton()->accessibleName(), QStringLiteral("Monitoring"));
         QCOMPARE(home()->settingsButton()->toolTip(), QStringLiteral("Settings"));

@@ -16,13 +16,11 @@
 
 namespace {
 
-QStringList shownNames(const MonitoringPage& page)
-{
+QStringList shownNames(const MonitoringPage& page) {
     QStringList names;
     for (Section* s : page.sections()) names << s->nameLabel()->text();
     return names;
 }
-
 
 }  // namespace
 
@@ -34,22 +32,19 @@ private:
     ScreenContext context;
 
     BlocServices& bloc() { return root->blocServices(); }
-    void settle(const MonitoringPage& page)
-    {
+    void settle(const MonitoringPage& page) {
         QTRY_VERIFY(!bloc().hasPendingEvents());
         QTRY_COMPARE(page.shownList(), bloc().state());
     }
 
 private slots:
-    void init()
-    {
+    void init() {
         ServiceConfig::instance().removeAll();
         root = std::make_unique<ScreenRoot>();
         context = ScreenContext(root.get());
     }
 
-    void placeholderThenEntriesThenPlaceholder()
-    {
+    void placeholderThenEntriesThenPlaceholder() {
         MonitoringPage page(context);
         page.resize(430, 480);
         page.show();
@@ -72,8 +67,7 @@ private slots:
         QVERIFY(page.sections().isEmpty());
     }
 
-    void entryShowsItsServiceExactly()
-    {
+    void entryShowsItsServiceExactly() {
         bloc().add(AddService{"Game", "-", "closed"});
         bloc().add(AddService{"Chat", "-", "closed"});
         bloc().add(SetService{1, "Pixel 8", EventStatus::established});
@@ -102,8 +96,7 @@ private slots:
         QCOMPARE(Section::statusWord(EventStatus::connecting), QStringLiteral("Connecting"));
     }
 
-    void longNameIsCutAfterThreeLinesAndClientTextWraps()
-    {
+    void longNameIsCutAfterThreeLinesAndClientTextWraps() {
         const QString longName = QStringLiteral("A very long service name ").repeated(12);
         const QString longClient = QStringLiteral("Device-").repeated(40);
         bloc().add(AddService{longName, "-", "closed"});
@@ -122,13 +115,14 @@ private slots:
         QVERIFY(section->clientLabel()->width() <= page.width());
     }
 
-    void burstEndsInOneCorrectScreen()
-    {
+    void burstEndsInOneCorrectScreen() {
         MonitoringPage page(context);
         page.resize(430, 480);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        for (int i = 0; i < 20; ++i) bloc().add(AddService{QStringLiteral("Service %1").arg(i, 2, 10, QChar('0')), "-", "closed"});
+        for (int i = 0; i < 20; ++i)
+            bloc().add(
+                AddService{QStringLiteral("Service %1").arg(i, 2, 10, QChar('0')), "-", "closed"});
         QTRY_VERIFY(!bloc().hasPendingEvents());
         const int before = page.rebuildCount();
         QElapsedTimer burst;
@@ -145,7 +139,9 @@ private slots:
         const qint64 frames = burst.elapsed() / MonitoringPage::kFrameMs + 2;
         QTest::qWait(3 * MonitoringPage::kFrameMs);
         QVERIFY2(page.rebuildCount() - before <= frames,
-                 qPrintable(QStringLiteral("%1 rebuilds in %2 frames").arg(page.rebuildCount() - before).arg(frames)));
+                 qPrintable(QStringLiteral("%1 rebuilds in %2 frames")
+                                .arg(page.rebuildCount() - before)
+                                .arg(frames)));
         QCOMPARE(page.shownList(), bloc().state());
         QStringList expected;
         for (const ServicePtr& s : *bloc().state()) expected << s->name;
@@ -153,8 +149,7 @@ private slots:
         QCOMPARE(page.sections().size(), 20);
     }
 
-    void pageOutlivesItsWindowRoot()
-    {
+    void pageOutlivesItsWindowRoot() {
         auto page = std::make_unique<MonitoringPage>(context);
         root.reset();  // the holders go first: the page must not touch them afterwards
         page.reset();

@@ -18,8 +18,7 @@ namespace {
 
 // Window 0 as the popup sees it: it takes every call and remembers it.
 struct MainWindowPeer {
-    MainWindowPeer() : channel(0)
-    {
+    MainWindowPeer() : channel(0) {
         QVERIFY(channel.listen());
         channel.setHandler([this](const WindowChannel::Call& call) {
             received << QStringLiteral("%1:%2").arg(call.from).arg(call.argument);
@@ -29,8 +28,7 @@ struct MainWindowPeer {
     QStringList received;
 };
 
-QByteArray rawFrame(const QByteArray& body, qint32 length)
-{
+QByteArray rawFrame(const QByteArray& body, qint32 length) {
     QByteArray out(4, '\0');
     qToBigEndian<qint32>(length, out.data());
     return out + body;
@@ -47,8 +45,7 @@ private:
     std::unique_ptr<PopupMenu> popup;
     const int tick = 60;
 
-    void openPopup(const QJsonObject& args = {})
-    {
+    void openPopup(const QJsonObject& args = {}) {
         channel = std::make_unique<WindowChannel>(1);
         QVERIFY(channel->listen());
         popup = std::make_unique<PopupMenu>(1, args, channel.get());
@@ -58,8 +55,7 @@ private:
         main->received.clear();
     }
 
-    void sendToPopup(const QString& text)
-    {
+    void sendToPopup(const QString& text) {
         bool answered = false;
         main->channel.send(1, "onSend", text, [&](bool ok, const QString&) { answered = ok; });
         QTRY_VERIFY(answered);
@@ -70,15 +66,13 @@ private slots:
 
     void init() { main = std::make_unique<MainWindowPeer>(); }
 
-    void cleanup()
-    {
+    void cleanup() {
         popup.reset();
         channel.reset();
         main.reset();
     }
 
-    void switchFromTheArgumentMap_data()
-    {
+    void switchFromTheArgumentMap_data() {
         QTest::addColumn<QJsonObject>("args");
         QTest::addColumn<bool>("on");
         QTest::newRow("true under any key") << QJsonObject{{"whatever", true}} << true;
@@ -87,8 +81,7 @@ private slots:
         QTest::newRow("the text true") << QJsonObject{{"started", "true"}} << false;
         QTest::newRow("empty") << QJsonObject{} << false;
     }
-    void switchFromTheArgumentMap()
-    {
+    void switchFromTheArgumentMap() {
         QFETCH(QJsonObject, args);
         QFETCH(bool, on);
         openPopup(args);
@@ -96,8 +89,7 @@ private slots:
         QCOMPARE(popup->content()->startSwitch()->value(), on);
     }
 
-    void countdownHidesAfterThreeTicks()
-    {
+    void countdownHidesAfterThreeTicks() {
         openPopup();
         sendToPopup("StartTimer");
         QTest::qWait(tick * 2 + tick / 2);
@@ -108,8 +100,7 @@ private slots:
         QCOMPARE(main->received, QStringList{"1:MenuClosed"});  // once
     }
 
-    void pointerStopsTheCountdownAndLeavingCloses()
-    {
+    void pointerStopsTheCountdownAndLeavingCloses() {
         openPopup();
         sendToPopup("StartTimer");
         QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
@@ -122,8 +113,7 @@ private slots:
         QTRY_COMPARE(main->received, QStringList{"1:MenuClosed"});
     }
 
-    void secondStartTimerStartsAgain()
-    {
+    void secondStartTimerStartsAgain() {
         openPopup();
         PopupMenu::tickMs = 200;
         sendToPopup("StartTimer");
@@ -135,8 +125,7 @@ private slots:
         PopupMenu::tickMs = tick;
     }
 
-    void switchSendsStartOnceAndIncomingStartSendsNothing()
-    {
+    void switchSendsStartOnceAndIncomingStartSendsNothing() {
         openPopup();
         QTest::mouseClick(popup->content()->startSwitch(), Qt::LeftButton);
         QTRY_VERIFY(popup->content()->startSwitch()->value());
@@ -150,17 +139,16 @@ private slots:
         QCOMPARE(main->received, QStringList{"1:Start"});
     }
 
-    void openAndQuit_data()
-    {
+    void openAndQuit_data() {
         QTest::addColumn<QString>("button");
         QTest::newRow("Open") << "Open";
         QTest::newRow("Quit") << "Quit";
     }
-    void openAndQuit()
-    {
+    void openAndQuit() {
         QFETCH(QString, button);
         openPopup();
-        QPushButton* b = button == "Open" ? popup->content()->openButton() : popup->content()->quitButton();
+        QPushButton* b =
+            button == "Open" ? popup->content()->openButton() : popup->content()->quitButton();
         QCOMPARE(b->text(), button);
         QTest::mouseClick(b, Qt::LeftButton);
         QVERIFY(!popup->isVisible());
@@ -168,8 +156,7 @@ private slots:
         QCOMPARE(main->received, (QStringList{"1:" + button, "1:MenuClosed"}));
     }
 
-    void alreadyClosesThePopup()
-    {
+    void alreadyClosesThePopup() {
         openPopup();
         QSignalSpy closed(popup.get(), &PopupMenu::closedForGood);
         sendToPopup("Already");
@@ -177,8 +164,7 @@ private slots:
         QVERIFY(!popup->isVisible());
     }
 
-    void waitedCallsToAMissingWindowFail()
-    {
+    void waitedCallsToAMissingWindowFail() {
         openPopup();
         main.reset();  // window 0 is gone
         popup->_onStop();
@@ -188,39 +174,41 @@ private slots:
         QVERIFY(popup->failures[1].startsWith("MenuClosed: "));
     }
 
-    void windowWithoutHandlerRefusesCalls()
-    {
+    void windowWithoutHandlerRefusesCalls() {
         WindowChannel silent(5);
         QVERIFY(silent.listen());
         bool done = false, ok = true;
         QString error;
-        main->channel.send(5, "onSend", "Start", [&](bool o, const QString& e) { done = true; ok = o; error = e; });
+        main->channel.send(5, "onSend", "Start", [&](bool o, const QString& e) {
+            done = true;
+            ok = o;
+            error = e;
+        });
         QTRY_VERIFY(done);
         QVERIFY(!ok);
         QVERIFY(error.contains("takes no calls"));
     }
 
-    void frameReader_data()
-    {
+    void frameReader_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("result");
-        QTest::newRow("short header") << QByteArray("\0\0", 2) << int(FrameReader::Result::needMore);
+        QTest::newRow("short header")
+            << QByteArray("\0\0", 2) << int(FrameReader::Result::needMore);
         QTest::newRow("partial body") << rawFrame("{}", 10) << int(FrameReader::Result::needMore);
         QTest::newRow("whole") << rawFrame("{}", 2) << int(FrameReader::Result::frame);
         QTest::newRow("zero length") << rawFrame("", 0) << int(FrameReader::Result::bad);
         QTest::newRow("negative length") << rawFrame("x", -5) << int(FrameReader::Result::bad);
-        QTest::newRow("oversized") << rawFrame("x", WindowChannel::kMaxFrameBytes + 1) << int(FrameReader::Result::bad);
+        QTest::newRow("oversized")
+            << rawFrame("x", WindowChannel::kMaxFrameBytes + 1) << int(FrameReader::Result::bad);
     }
-    void frameReader()
-    {
+    void frameReader() {
         QFETCH(QByteArray, bytes);
         QFETCH(int, result);
         QByteArray frame;
         QCOMPARE(int(FrameReader().next(bytes, frame)), result);
     }
 
-    void garbageConnectionIsDroppedOthersGoOn()
-    {
+    void garbageConnectionIsDroppedOthersGoOn() {
         QSignalSpy bad(&main->channel, &WindowChannel::badFrame);
         QLocalSocket garbage;
         garbage.connectToServer(WindowChannel::serverName(0));
@@ -241,8 +229,7 @@ private slots:
         QCOMPARE(main->received.last(), QStringLiteral("3:Open"));
     }
 
-    void twoProcesses()
-    {
+    void twoProcesses() {
         // The built program as a popup (window 1), this test as the main window.
         QProcess popupProcess;
         popupProcess.start(qEnvironmentVariable("VARNOTH_BIN_DIR") + "/varnoth",

@@ -43,8 +43,7 @@ private:
     void settle() { QTRY_VERIFY(!apply().hasPendingEvents()); }
 
     // The page as the home screen shows it: its build and the home's reset.
-    void openPage()
-    {
+    void openPage() {
         window = std::make_unique<QWidget>();
         window->resize(430, 480);
         apply().add(DisableApply{true, true, true, true});
@@ -57,15 +56,13 @@ private:
         QVERIFY(!page->applyButton()->isEnabled());
     }
 
-    void type(const QString& text)
-    {
+    void type(const QString& text) {
         field()->setFocus();
         QTest::keyClicks(field(), text);
         settle();
     }
 
-    void dragSliderTo(int megabits)
-    {
+    void dragSliderTo(int megabits) {
         QSlider* slider = page->bitrateSection()->slider();
         slider->setSliderDown(true);
         slider->setSliderPosition(megabits / 10);
@@ -77,15 +74,13 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         testing::clearPreferences();
         prefs.init();
         Core::instance().init();
     }
 
-    void init()
-    {
+    void init() {
         testing::clearEngineRecord();
         prefs.name = QStringLiteral("Den");
         prefs.pinNumber = kSavedPin;
@@ -96,15 +91,13 @@ private slots:
         openPage();
     }
 
-    void cleanup()
-    {
+    void cleanup() {
         window.reset();
         root.reset();
         Core::instance().shutdown();
     }
 
-    void pageShowsTheSavedValues()
-    {
+    void pageShowsTheSavedValues() {
         QCOMPARE(field()->text(), QStringLiteral("Den"));
         QCOMPARE(field()->placeholderText(), QStringLiteral("Enter Name"));
         QStringList digits;
@@ -118,8 +111,7 @@ private slots:
         QCOMPARE(page->bitrateSection()->slider()->value(), 10);
     }
 
-    void typingAndDeletingAgain()
-    {
+    void typingAndDeletingAgain() {
         type("x");
         QVERIFY(apply().state());
         QVERIFY(page->applyButton()->isEnabled());
@@ -130,8 +122,7 @@ private slots:
         QVERIFY(!page->applyButton()->isEnabled());
     }
 
-    void emptiedNameThenRefreshedPin()
-    {
+    void emptiedNameThenRefreshedPin() {
         field()->selectAll();
         QTest::keyClick(field(), Qt::Key_Backspace);
         settle();
@@ -148,8 +139,7 @@ private slots:
         QVERIFY(!apply().state());
     }
 
-    void sliderAwayAndBack()
-    {
+    void sliderAwayAndBack() {
         dragSliderTo(150);
         QVERIFY(apply().state());
         QCOMPARE(settings.sliderValue, 150.0);
@@ -162,8 +152,7 @@ private slots:
         QVERIFY(apply().state());
     }
 
-    void everyDraggedValueIsAStepOfTen()
-    {
+    void everyDraggedValueIsAStepOfTen() {
         QSlider* slider = page->bitrateSection()->slider();
         QCOMPARE(slider->minimum() * 10, 10);
         QCOMPARE(slider->maximum() * 10, 200);
@@ -176,8 +165,7 @@ private slots:
         slider->setSliderDown(false);
     }
 
-    void applySavesSendsAndDisablesItself()
-    {
+    void applySavesSendsAndDisablesItself() {
         ScreenContext context(root.get());
         QSignalSpy opened(&Core::instance(), &Core::channelOpened);
         Core::instance().startup(context);
@@ -203,9 +191,12 @@ private slots:
         expected << Core::instance().getConfigMessage;
         QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord("admin.message").size(), 4, 5000);
         QStringList sent;
-        for (const QJsonObject& o : testing::engineRecord("admin.message")) sent << o["text"].toString();
+        for (const QJsonObject& o : testing::engineRecord("admin.message"))
+            sent << o["text"].toString();
         QCOMPARE(sent, expected);
-        QTRY_VERIFY_WITH_TIMEOUT(testing::logText().contains(QStringLiteral("[core] Get config: {hostName: Attic, maxBitRate: 120000000")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(testing::logText().contains(QStringLiteral(
+                                     "[core] Get config: {hostName: Attic, maxBitRate: 120000000")),
+                                 5000);
 
         // And the store keeps them for the next start.
         prefs.init();
@@ -214,8 +205,7 @@ private slots:
         QCOMPARE(prefs.bitrate, 120.0);
     }
 
-    void rejectedSettingsAreShown()
-    {
+    void rejectedSettingsAreShown() {
         emit Core::instance().configRejected({"pairingCode must be six digits"});
         Notice* notice = Notice::current(page);
         QVERIFY(notice);
@@ -224,27 +214,37 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!Notice::current(page), 7000);
     }
 
-    void keyFallback_data()
-    {
+    void keyFallback_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("cursor");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("keyText");
         QTest::addColumn<QString>("result");
-        QTest::newRow("dropped at the cursor") << "abc" << 1 << int(Qt::Key_Exclam) << 0 << "!" << "a!bc";
-        QTest::newRow("already there") << "a!bc" << 1 << int(Qt::Key_Exclam) << 0 << "!" << "a!bc";
-        QTest::newRow("appended at the end") << "abc" << 3 << int(Qt::Key_3) << 0 << "3" << "abc3";
-        QTest::newRow("not appended twice") << "abc3" << 4 << int(Qt::Key_3) << 0 << "3" << "abc3";
-        QTest::newRow("no cursor: appended") << "abc" << -1 << int(Qt::Key_Space) << 0 << " " << "abc ";
-        QTest::newRow("empty text stays") << "" << -1 << int(Qt::Key_1) << 0 << "1" << "";
-        QTest::newRow("numpad digit") << "abc" << 3 << int(Qt::Key_5) << int(Qt::KeypadModifier) << "5" << "abc5";
-        QTest::newRow("numpad decimal") << "abc" << 0 << int(Qt::Key_Period) << int(Qt::KeypadModifier) << "." << ".abc";
-        QTest::newRow("letter never") << "abc" << 3 << int(Qt::Key_D) << 0 << "d" << "abc";
-        QTest::newRow("63 bytes stay 63") << QString(63, 'a') << 63 << int(Qt::Key_7) << 0 << "7" << QString(63, 'a');
+        QTest::newRow("dropped at the cursor") << "abc" << 1 << int(Qt::Key_Exclam) << 0 << "!"
+                                               << "a!bc";
+        QTest::newRow("already there") << "a!bc" << 1 << int(Qt::Key_Exclam) << 0 << "!"
+                                       << "a!bc";
+        QTest::newRow("appended at the end") << "abc" << 3 << int(Qt::Key_3) << 0 << "3"
+                                             << "abc3";
+        QTest::newRow("not appended twice") << "abc3" << 4 << int(Qt::Key_3) << 0 << "3"
+                                            << "abc3";
+        QTest::newRow("no cursor: appended") << "abc" << -1 << int(Qt::Key_Space) << 0 << " "
+                                             << "abc ";
+        QTest::newRow("empty text stays") << "" << -1 << int(Qt::Key_1) << 0 << "1"
+                                          << "";
+        QTest::newRow("numpad digit")
+            << "abc" << 3 << int(Qt::Key_5) << int(Qt::KeypadModifier) << "5"
+            << "abc5";
+        QTest::newRow("numpad decimal")
+            << "abc" << 0 << int(Qt::Key_Period) << int(Qt::KeypadModifier) << "."
+            << ".abc";
+        QTest::newRow("letter never") << "abc" << 3 << int(Qt::Key_D) << 0 << "d"
+                                      << "abc";
+        QTest::newRow("63 bytes stay 63")
+            << QString(63, 'a') << 63 << int(Qt::Key_7) << 0 << "7" << QString(63, 'a');
     }
-    void keyFallback()
-    {
+    void keyFallback() {
         QFETCH(QString, text);
         QFETCH(int, cursor);
         QFETCH(int, key);
@@ -260,24 +260,27 @@ private slots:
         QCOMPARE(field()->text(), result);
     }
 
-    void keyLabels()
-    {
-        QCOMPARE(Name::keyLabel(QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a")), QStringLiteral("A"));
-        QCOMPARE(Name::keyLabel(QKeyEvent(QEvent::KeyPress, Qt::Key_9, Qt::KeypadModifier, "9")), QStringLiteral("Numpad 9"));
-        QCOMPARE(Name::keyLabel(QKeyEvent(QEvent::KeyPress, Qt::Key_Asterisk, Qt::KeypadModifier, "*")), QStringLiteral("Numpad Multiply"));
-        QCOMPARE(Name::keyLabel(QKeyEvent(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, "\b")), QString());
+    void keyLabels() {
+        QCOMPARE(Name::keyLabel(QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a")),
+                 QStringLiteral("A"));
+        QCOMPARE(Name::keyLabel(QKeyEvent(QEvent::KeyPress, Qt::Key_9, Qt::KeypadModifier, "9")),
+                 QStringLiteral("Numpad 9"));
+        QCOMPARE(
+            Name::keyLabel(QKeyEvent(QEvent::KeyPress, Qt::Key_Asterisk, Qt::KeypadModifier, "*")),
+            QStringLiteral("Numpad Multiply"));
+        QCOMPARE(
+            Name::keyLabel(QKeyEvent(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, "\b")),
+            QString());
     }
 
-    void savedBitRateOutsideTheSliderIsShownClamped_data()
-    {
+    void savedBitRateOutsideTheSliderIsShownClamped_data() {
         QTest::addColumn<double>("saved");
         QTest::addColumn<int>("shown");
         QTest::newRow("above") << 500.0 << 200;
         QTest::newRow("below") << 2.0 << 10;
         QTest::newRow("between steps") << 99.5 << 100;
     }
-    void savedBitRateOutsideTheSliderIsShownClamped()
-    {
+    void savedBitRateOutsideTheSliderIsShownClamped() {
         QFETCH(double, saved);
         QFETCH(int, shown);
         prefs.bitrate = saved;
@@ -288,12 +291,12 @@ private slots:
         QCOMPARE(settings.sliderValue, saved);  // nothing is changed until the user moves it
     }
 
-    void dialogNoSavesNothing()
-    {
+    void dialogNoSavesNothing() {
         type("Garage");
         bool closed = false;
-        auto* dialog = Alert().showSettingsAlert(page, settings.nameController, settings.pinControllers,
-                                                 settings.sliderValue, [&] { closed = true; });
+        auto* dialog =
+            Alert().showSettingsAlert(page, settings.nameController, settings.pinControllers,
+                                      settings.sliderValue, [&] { closed = true; });
         QVERIFY(dialog->isModal());
         // Escape and a click beside it leave it open.
         QTest::keyClick(dialog, Qt::Key_Escape);
@@ -304,11 +307,11 @@ private slots:
         QTest::mouseClick(dialog->noButton(), Qt::LeftButton);
         QTRY_VERIFY(closed);
         QCOMPARE(prefs.name, QStringLiteral("Den"));
-        QCOMPARE(QSettings().value(UserPreferences::kHostNameKey).toString(), QStringLiteral("Den"));
+        QCOMPARE(QSettings().value(UserPreferences::kHostNameKey).toString(),
+                 QStringLiteral("Den"));
     }
 
-    void dialogApplySavesAndSends()
-    {
+    void dialogApplySavesAndSends() {
         ScreenContext context(root.get());
         QSignalSpy opened(&Core::instance(), &Core::channelOpened);
         Core::instance().startup(context);
@@ -317,8 +320,9 @@ private slots:
         type("Garage");
         dragSliderTo(60);
         bool closed = false;
-        auto* dialog = Alert().showSettingsAlert(page, settings.nameController, settings.pinControllers,
-                                                 settings.sliderValue, [&] { closed = true; });
+        auto* dialog =
+            Alert().showSettingsAlert(page, settings.nameController, settings.pinControllers,
+                                      settings.sliderValue, [&] { closed = true; });
         QCOMPARE(dialog->findChild<SelectableText*>("message")->text(),
                  QStringLiteral("Do you want to apply the chanages you've made in this page?"));
         QCOMPARE(dialog->noButton()->text(), QStringLiteral("No"));
@@ -327,7 +331,8 @@ private slots:
         QTRY_VERIFY(closed);
         QCOMPARE(prefs.name, QStringLiteral("Garage"));
         QCOMPARE(prefs.bitrate, 60.0);
-        QCOMPARE(QSettings().value(UserPreferences::kHostNameKey).toString(), QStringLiteral("Garage"));
+        QCOMPARE(QSettings().value(UserPreferences::kHostNameKey).toString(),
+                 QStringLiteral("Garage"));
         QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord("admin.message").size(), 4, 5000);
         QVERIFY(apply().state());  // the dialog itself sends no Apply-state event
     }

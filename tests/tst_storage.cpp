@@ -13,16 +13,14 @@ class TestStorage : public QObject {
 private:
     UserPreferences& prefs = UserPreferences::instance();
 
-    void store(const QString& key, const QVariant& value)
-    {
+    void store(const QString& key, const QVariant& value) {
         QSettings settings;
         settings.setValue(key, value);
         settings.sync();
     }
 
 private slots:
-    void init()
-    {
+    void init() {
         testing::clearPreferences();
         testing::clearLog();
         UserPreferences::hostName = [] { return QStringLiteral("studio-pc"); };
@@ -30,22 +28,21 @@ private slots:
         Clock::setForTesting({});
     }
 
-    void emptyStoreMakesAndStoresDefaults()
-    {
+    void emptyStoreMakesAndStoresDefaults() {
         prefs.init();
         QVERIFY(prefs.firstInstalled);
         QCOMPARE(prefs.name, QStringLiteral("studio-pc"));
         QVERIFY(UserPreferences::isValidPin(prefs.pinNumber));
         QCOMPARE(prefs.bitrate, 100.0);
         QSettings stored;
-        QCOMPARE(stored.value(UserPreferences::kHostNameKey).toString(), QStringLiteral("studio-pc"));
+        QCOMPARE(stored.value(UserPreferences::kHostNameKey).toString(),
+                 QStringLiteral("studio-pc"));
         QCOMPARE(stored.value(UserPreferences::kPinNumberKey).toStringList(), prefs.pinNumber);
         QCOMPARE(stored.value(UserPreferences::kBitrateKey).toDouble(), 100.0);
         QVERIFY(!stored.contains(UserPreferences::kFallbackPinKey));
     }
 
-    void storedValuesSurviveAndPinIsRegeneratedWhenMissing()
-    {
+    void storedValuesSurviveAndPinIsRegeneratedWhenMissing() {
         store(UserPreferences::kHostNameKey, QStringLiteral("Living room"));
         store(UserPreferences::kBitrateKey, 99.5);
         prefs.init();
@@ -61,8 +58,7 @@ private slots:
         QCOMPARE(prefs.name, QStringLiteral("Living room"));
     }
 
-    void emptyHostNameGivesVarnothAndADigitBelowThree()
-    {
+    void emptyHostNameGivesVarnothAndADigitBelowThree() {
         UserPreferences::hostName = [] { return QString(); };
         QSet<QString> seen;
         for (int i = 0; i < 60; ++i) {
@@ -73,16 +69,14 @@ private slots:
         QCOMPARE(seen, (QSet<QString>{"Varnoth-0", "Varnoth-1", "Varnoth-2"}));
     }
 
-    void malformedPinIsReplaced_data()
-    {
+    void malformedPinIsReplaced_data() {
         QTest::addColumn<QVariant>("stored");
         QTest::newRow("five digits") << QVariant(QStringList{"1", "2", "3", "4", "5"});
         QTest::newRow("letter") << QVariant(QStringList{"1", "2", "3", "4", "5", "x"});
         QTest::newRow("two characters") << QVariant(QStringList{"1", "2", "3", "4", "5", "66"});
         QTest::newRow("one text") << QVariant(QStringLiteral("123456"));
     }
-    void malformedPinIsReplaced()
-    {
+    void malformedPinIsReplaced() {
         QFETCH(QVariant, stored);
         store(UserPreferences::kPinNumberKey, stored);
         prefs.init();
@@ -90,15 +84,15 @@ private slots:
         QCOMPARE(QSettings().value(UserPreferences::kPinNumberKey).toStringList(), prefs.pinNumber);
     }
 
-    void wrongTypesEndInitWithAClearError_data()
-    {
+    void wrongTypesEndInitWithAClearError_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QVariant>("value");
-        QTest::newRow("text bit rate") << UserPreferences::kBitrateKey << QVariant(QStringLiteral("fast"));
-        QTest::newRow("list host name") << UserPreferences::kHostNameKey << QVariant(QStringList{"a", "b"});
+        QTest::newRow("text bit rate")
+            << UserPreferences::kBitrateKey << QVariant(QStringLiteral("fast"));
+        QTest::newRow("list host name")
+            << UserPreferences::kHostNameKey << QVariant(QStringList{"a", "b"});
     }
-    void wrongTypesEndInitWithAClearError()
-    {
+    void wrongTypesEndInitWithAClearError() {
         QFETCH(QString, key);
         QFETCH(QVariant, value);
         store(key, value);
@@ -110,8 +104,7 @@ private slots:
         }
     }
 
-    void logLineFormat()
-    {
+    void logLineFormat() {
         Clock::setForTesting([] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5, 3)); });
         LogEditor log;
         log.createLogFile();
@@ -127,8 +120,7 @@ private slots:
                  QStringLiteral("\n[2031/12/25][23:59:0]x"));
     }
 
-    void removedLogDirectoryIsMadeAgainBeforeTheNextEntry()
-    {
+    void removedLogDirectoryIsMadeAgainBeforeTheNextEntry() {
         LogEditor log;
         log.createLogFile();
         log.editLog(QStringLiteral("first"));
@@ -140,15 +132,13 @@ private slots:
         QVERIFY(text.endsWith(QLatin1String("second")));
     }
 
-    void entryWithoutLogFileIsDropped()
-    {
+    void entryWithoutLogFileIsDropped() {
         LogEditor log;  // no createLogFile: nothing to write to
         log.editLog(QStringLiteral("lost"));
         QVERIFY(!QFile::exists(testing::logPath()));
     }
 
-    void existingLogKeepsItsText()
-    {
+    void existingLogKeepsItsText() {
         QDir().mkpath(QFileInfo(testing::logPath()).path());
         QFile file(testing::logPath());
         QVERIFY(file.open(QIODevice::WriteOnly));

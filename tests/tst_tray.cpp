@@ -17,14 +17,12 @@ private:
     SystemTray& systemTray = SystemTray::instance();
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         UserPreferences::instance().init();
         Core::instance().init();
     }
 
-    void init()
-    {
+    void init() {
         auto t = std::make_unique<FakeTrayFacility>();
         auto w = std::make_unique<FakeWindowManager>();
         tray = t.get();
@@ -35,8 +33,7 @@ private slots:
         systemTray.init();
     }
 
-    void iconMenuAndTooltip()
-    {
+    void iconMenuAndTooltip() {
         QCOMPARE(tray->calls.first(), QStringLiteral("init:system tray"));
         QVERIFY(tray->tooltip.startsWith(QLatin1String("Varnoth Desktop")));
         QCOMPARE(tray->menu.size(), 1);
@@ -46,19 +43,20 @@ private slots:
         QVERIFY(systemTray.menuItems.has_value());
     }
 
-    void clicks_data()
-    {
+    void clicks_data() {
         QTest::addColumn<QString>("event");
         QTest::addColumn<bool>("visible");
         QTest::addColumn<QStringList>("windowCalls");
         QTest::addColumn<QStringList>("trayCalls");
-        QTest::newRow("click, window visible") << "click" << true << QStringList{"focus"} << QStringList{};
-        QTest::newRow("click, window hidden") << "click" << false << QStringList{"show", "focus"} << QStringList{};
-        QTest::newRow("right click") << "right-click" << true << QStringList{} << QStringList{"popup"};
+        QTest::newRow("click, window visible")
+            << "click" << true << QStringList{"focus"} << QStringList{};
+        QTest::newRow("click, window hidden")
+            << "click" << false << QStringList{"show", "focus"} << QStringList{};
+        QTest::newRow("right click")
+            << "right-click" << true << QStringList{} << QStringList{"popup"};
         QTest::newRow("other event") << "mouse-over" << false << QStringList{} << QStringList{};
     }
-    void clicks()
-    {
+    void clicks() {
         QFETCH(QString, event);
         QFETCH(bool, visible);
         QFETCH(QStringList, windowCalls);
@@ -71,8 +69,7 @@ private slots:
         QCOMPARE(tray->calls, trayCalls);
     }
 
-    void quitStopsTheEngineRemovesTheIconAndEndsTheWindow()
-    {
+    void quitStopsTheEngineRemovesTheIconAndEndsTheWindow() {
         window->calls.clear();
         tray->menu[0].action(tray->menu[0]);  // the engine was not running: still told
         QCOMPARE(testing::engineRecord(QStringLiteral("shutdown")).size(), 1);
@@ -80,8 +77,7 @@ private slots:
         QCOMPARE(window->calls, (QStringList{"close", "destroy"}));
     }
 
-    void iconFollowsTheEngine()
-    {
+    void iconFollowsTheEngine() {
         emit Core::instance().runningChanged(true);
         QCOMPARE(tray->iconPath, QStringLiteral("assets/images/varnoth_symbol_start.ico"));
         QVERIFY(tray->tooltip.contains(QLatin1String("running")));
@@ -89,11 +85,12 @@ private slots:
         QCOMPARE(tray->iconPath, QStringLiteral("assets/images/varnoth_symbol_stop.ico"));
         QVERIFY(tray->tooltip.contains(QLatin1String("stopped")));
         QVERIFY(QFile::exists(QStringLiteral(":/assets/images/varnoth_symbol_start.ico")));
-        QVERIFY(!QIcon(QStringLiteral(":/assets/images/varnoth_symbol_start.ico")).availableSizes().isEmpty());
+        QVERIFY(!QIcon(QStringLiteral(":/assets/images/varnoth_symbol_start.ico"))
+                     .availableSizes()
+                     .isEmpty());
     }
 
-    void establishedClientIsAnnounced()
-    {
+    void establishedClientIsAnnounced() {
         ServiceConfig::instance().removeAll();
         BlocServices bloc;
         systemTray.followClientList(bloc);

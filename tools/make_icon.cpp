@@ -13,8 +13,7 @@
 
 namespace {
 
-QByteArray png(QSvgRenderer& renderer, int size, bool grey)
-{
+QByteArray png(QSvgRenderer& renderer, int size, bool grey) {
     QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -37,8 +36,7 @@ QByteArray png(QSvgRenderer& renderer, int size, bool grey)
     return bytes;
 }
 
-bool writeIco(QSvgRenderer& renderer, const QString& path, bool grey)
-{
+bool writeIco(QSvgRenderer& renderer, const QString& path, bool grey) {
     const int sizes[] = {16, 20, 24, 32, 40, 48, 64, 96, 128, 256};
     const int count = int(std::size(sizes));
     QByteArray header(6 + 16 * count, '\0');
@@ -58,13 +56,13 @@ bool writeIco(QSvgRenderer& renderer, const QString& path, bool grey)
         images += data;
     }
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(header + images) == header.size() + images.size();
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(header + images) == header.size() + images.size();
 }
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc != 4) {
         std::fprintf(stderr, "usage: make-icon SYMBOL.svg OUT_START.ico OUT_STOP.ico\n");

@@ -20,8 +20,7 @@
 
 namespace {
 
-void save(QWidget& widget, const QString& path)
-{
+void save(QWidget& widget, const QString& path) {
     widget.show();
     // Let wrapped labels settle their heights (a resize can change a label's text).
     for (int i = 0; i < 5; ++i) {
@@ -31,8 +30,7 @@ void save(QWidget& widget, const QString& path)
     if (widget.grab().save(path)) std::printf("%s\n", qPrintable(path));
 }
 
-void fillClientList(BlocServices& bloc)
-{
+void fillClientList(BlocServices& bloc) {
     const struct {
         const char* name;
         const char* client;
@@ -54,8 +52,7 @@ void fillClientList(BlocServices& bloc)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     style::applyApplicationLook();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
@@ -88,10 +85,12 @@ int main(int argc, char** argv)
         root.blocEnabledApply().add(EnableApply{});
         QApplication::processEvents();
         save(page, out + QStringLiteral("/settings-edited.png"));
-        auto* dialog = Alert().showSettingsAlert(&page, SettingsConfig::instance().nameController,
-                                                 SettingsConfig::instance().pinControllers, 100, {});
+        auto* dialog =
+            Alert().showSettingsAlert(&page, SettingsConfig::instance().nameController,
+                                      SettingsConfig::instance().pinControllers, 100, {});
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
-        if (dialog->grab().save(out + QStringLiteral("/dialog.png"))) std::printf("%s/dialog.png\n", qPrintable(out));
+        if (dialog->grab().save(out + QStringLiteral("/dialog.png")))
+            std::printf("%s/dialog.png\n", qPrintable(out));
     }
     return 0;
 }

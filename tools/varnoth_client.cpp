@@ -8,19 +8,23 @@
 #include <QWebSocket>
 #include <cstdio>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Pairs a simulated client with the engine."));
     parser.addHelpOption();
-    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("The engine's port."), QStringLiteral("port"));
-    const QCommandLineOption pin(QStringLiteral("pin"), QStringLiteral("The pairing PIN."), QStringLiteral("pin"));
-    const QCommandLineOption service(QStringLiteral("service"), QStringLiteral("The shared program."),
-                                     QStringLiteral("name"), QStringLiteral("Desktop"));
-    const QCommandLineOption agent(QStringLiteral("agent"), QStringLiteral("The client's user agent."),
-                                   QStringLiteral("text"), QStringLiteral("VarnothClient/1.4 (Pixel 8; Android 15)"));
-    const QCommandLineOption seconds(QStringLiteral("seconds"), QStringLiteral("Leave after N seconds (0: stay)."),
+    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("The engine's port."),
+                                  QStringLiteral("port"));
+    const QCommandLineOption pin(QStringLiteral("pin"), QStringLiteral("The pairing PIN."),
+                                 QStringLiteral("pin"));
+    const QCommandLineOption service(QStringLiteral("service"),
+                                     QStringLiteral("The shared program."), QStringLiteral("name"),
+                                     QStringLiteral("Desktop"));
+    const QCommandLineOption agent(
+        QStringLiteral("agent"), QStringLiteral("The client's user agent."), QStringLiteral("text"),
+        QStringLiteral("VarnothClient/1.4 (Pixel 8; Android 15)"));
+    const QCommandLineOption seconds(QStringLiteral("seconds"),
+                                     QStringLiteral("Leave after N seconds (0: stay)."),
                                      QStringLiteral("n"), QStringLiteral("0"));
     parser.addOptions({port, pin, service, agent, seconds});
     parser.process(app);
@@ -38,7 +42,8 @@ int main(int argc, char** argv)
         socket.ignoreSslErrors(errors);
     });
     QObject::connect(&socket, &QWebSocket::connected, &app, [&] {
-        std::printf("paired with %s as %s\n", qPrintable(parser.value(service)), qPrintable(parser.value(agent)));
+        std::printf("paired with %s as %s\n", qPrintable(parser.value(service)),
+                    qPrintable(parser.value(agent)));
         std::fflush(stdout);
         if (const int n = parser.value(seconds).toInt(); n > 0) {
             QTimer::singleShot(n * 1000, &socket, [&] { socket.close(); });
@@ -52,7 +57,8 @@ int main(int argc, char** argv)
             app.exit(0);
         }
     });
-    QNetworkRequest request(QUrl(QStringLiteral("wss://localhost:%1/ws-api/client").arg(parser.value(port))));
+    QNetworkRequest request(
+        QUrl(QStringLiteral("wss://localhost:%1/ws-api/client").arg(parser.value(port))));
     request.setRawHeader("X-Varnoth-Service", parser.value(service).toUtf8());
     request.setRawHeader("X-Varnoth-Pairing-Code", parser.value(pin).toUtf8());
     request.setRawHeader("User-Agent", parser.value(agent).toUtf8());

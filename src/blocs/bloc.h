@@ -31,26 +31,23 @@ template <typename State, typename Event>
 class Bloc : public BlocBase {
 public:
     explicit Bloc(State initial, QObject* parent = nullptr)
-        : BlocBase(parent), _state(std::move(initial))
-    {
-    }
+        : BlocBase(parent), _state(std::move(initial)) {}
 
-    void add(Event event)
-    {
+    void add(Event event) {
         _queue.push_back(std::move(event));
         ++_pending;
         if (_drainPosted || _draining) return;
         _drainPosted = true;
         // Bound to this object: a holder that is gone drops its queued events.
-        QMetaObject::invokeMethod(this, [this] { drain(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { drain(); }, Qt::QueuedConnection);
     }
 
     const State& state() const { return _state; }
 
     // Calls observer with every announced state while context lives.
     template <typename F>
-    QMetaObject::Connection listen(QObject* context, F observer)
-    {
+    QMetaObject::Connection listen(QObject* context, F observer) {
         return connect(this, &BlocBase::published, context,
                        [this, observer = std::move(observer)] { observer(_state); });
     }
@@ -58,8 +55,7 @@ public:
 protected:
     virtual void onEvent(const Event& event) = 0;
 
-    void publish(State next)
-    {
+    void publish(State next) {
         const bool repeat = _hasPublished && next == _state;
         _state = std::move(next);
         if (repeat) return;
@@ -71,8 +67,7 @@ private:
     // Handles the queue to its end, one event at a time; events added meanwhile wait their
     // turn behind it. Observers of idle() may add more (the next message's events), which
     // are handled in the same pass while the time budget lasts.
-    void drain()
-    {
+    void drain() {
         _drainPosted = false;
         _draining = true;
         QElapsedTimer budget;
@@ -92,7 +87,8 @@ private:
         // A long queue hands the loop back now and then, so that the window keeps painting.
         if (!_queue.empty() && !_drainPosted) {
             _drainPosted = true;
-            QMetaObject::invokeMethod(this, [this] { drain(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { drain(); }, Qt::QueuedConnection);
         }
     }
 

@@ -6,30 +6,26 @@
 BlocEnabledApply::BlocEnabledApply(QObject* parent)
     : Bloc(false, parent),
       userPreferences(UserPreferences::instance()),
-      settingsConfig(SettingsConfig::instance())
-{
-}
+      settingsConfig(SettingsConfig::instance()) {}
 
-void BlocEnabledApply::_backupPrevValues()
-{
+void BlocEnabledApply::_backupPrevValues() {
     userPreferences.prevName = userPreferences.name;
     userPreferences.prevPinNumber = userPreferences.pinNumber;
     userPreferences.prevBitrate = userPreferences.bitrate;
 }
 
-bool BlocEnabledApply::_comparePrevValues() const
-{
+bool BlocEnabledApply::_comparePrevValues() const {
     if (!settingsConfig.nameController) return true;
     if (settingsConfig.nameController->text() != userPreferences.prevName) return false;
     for (int i = 0; i < settingsConfig.pinControllers.size(); ++i) {
-        if (settingsConfig.pinControllers[i]->text() != userPreferences.pinNumber.value(i)) return false;
+        if (settingsConfig.pinControllers[i]->text() != userPreferences.pinNumber.value(i))
+            return false;
     }
     // NaN never compares equal, as real numbers do.
     return settingsConfig.sliderValue == userPreferences.prevBitrate;
 }
 
-void BlocEnabledApply::onEvent(const EnabledApplyEvent& event)
-{
+void BlocEnabledApply::onEvent(const EnabledApplyEvent& event) {
     _backupPrevValues();
     if (std::holds_alternative<EnableApply>(event)) {
         publish(true);

@@ -15,8 +15,7 @@ public:
     explicit BlocEnabledSwitch(QObject* parent = nullptr) : Bloc(true, parent) {}
 
 protected:
-    void onEvent(const EnabledSwitchEvent& event) override
-    {
+    void onEvent(const EnabledSwitchEvent& event) override {
         publish(std::get<ToggleEnabledSwitch>(event).enabled);
     }
 };

@@ -7,32 +7,29 @@
 ScreenRoot::ScreenRoot(QObject* parent) : QObject(parent) {}
 ScreenRoot::~ScreenRoot() = default;
 
-BlocStart& ScreenRoot::blocStart()
-{
+BlocStart& ScreenRoot::blocStart() {
     if (!_blocStart) _blocStart = std::make_unique<BlocStart>();
     return *_blocStart;
 }
 
-BlocServices& ScreenRoot::blocServices()
-{
+BlocServices& ScreenRoot::blocServices() {
     if (!_blocServices) _blocServices = std::make_unique<BlocServices>();
     return *_blocServices;
 }
 
-BlocEnabledApply& ScreenRoot::blocEnabledApply()
-{
+BlocEnabledApply& ScreenRoot::blocEnabledApply() {
     if (!_blocEnabledApply) _blocEnabledApply = std::make_unique<BlocEnabledApply>();
     return *_blocEnabledApply;
 }
 
-BlocEnabledApply* ScreenContext::blocEnabledApply() const
-{
+BlocEnabledApply* ScreenContext::blocEnabledApply() const {
     return _root ? &_root->blocEnabledApply() : nullptr;
 }
 
-BlocStart* ScreenContext::blocStart() const { return _root ? &_root->blocStart() : nullptr; }
+BlocStart* ScreenContext::blocStart() const {
+    return _root ? &_root->blocStart() : nullptr;
+}
 
-BlocServices* ScreenContext::blocServices() const
-{
+BlocServices* ScreenContext::blocServices() const {
     return _root ? &_root->blocServices() : nullptr;
 }

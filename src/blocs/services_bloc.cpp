@@ -14,35 +14,31 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 BlocServices::BlocServices(QObject* parent)
     : Bloc(ServiceConfig::instance().services, parent),
       serviceConfig(ServiceConfig::instance()),
-      core(Core::instance())
-{
-}
+      core(Core::instance()) {}
 
-void BlocServices::onEvent(const ServicesEvent& event)
-{
-    std::visit(
-        Overloaded{
-            [this](const AddService& e) {
-                serviceConfig.services->append(std::make_shared<Service>(
-                    Service{e.name, QStringLiteral("-"),
-                            Core::convertStringToStatus(QStringLiteral("closed"))}));
-                publish(serviceConfig.sort());
-            },
-            [this](const SetService& e) {
-                if (!inRange(e.index)) return;
-                serviceConfig.setService(e.index, e.client, e.status);
-                publish(serviceConfig.sort());
-            },
-            [this](const RemoveService& e) {
-                if (!inRange(e.index)) return;
-                publish(serviceConfig.removeAt(e.index));
-            },
-            [this](const RemoveAllService&) {
-                serviceConfig.removeAll();
-                publish(serviceConfig.sort());
-            },
-            [this](const ResetService&) { publish(std::make_shared<ServiceList>()); },
-            [this](const RestoreService&) { publish(serviceConfig.sort()); },
-        },
-        event);
+void BlocServices::onEvent(const ServicesEvent& event) {
+    std::visit(Overloaded{
+                   [this](const AddService& e) {
+                       serviceConfig.services->append(std::make_shared<Service>(
+                           Service{e.name, QStringLiteral("-"),
+                                   Core::convertStringToStatus(QStringLiteral("closed"))}));
+                       publish(serviceConfig.sort());
+                   },
+                   [this](const SetService& e) {
+                       if (!inRange(e.index)) return;
+                       serviceConfig.setService(e.index, e.client, e.status);
+                       publish(serviceConfig.sort());
+                   },
+                   [this](const RemoveService& e) {
+                       if (!inRange(e.index)) return;
+                       publish(serviceConfig.removeAt(e.index));
+                   },
+                   [this](const RemoveAllService&) {
+                       serviceConfig.removeAll();
+                       publish(serviceConfig.sort());
+                   },
+                   [this](const ResetService&) { publish(std::make_shared<ServiceList>()); },
+                   [this](const RestoreService&) { publish(serviceConfig.sort()); },
+               },
+               event);
 }

@@ -39,8 +39,7 @@ protected:
     void onEvent(const ServicesEvent& event) override;
 
 private:
-    bool inRange(qsizetype index) const
-    {
+    bool inRange(qsizetype index) const {
         return index >= 0 && index < serviceConfig.services->size();
     }
 };

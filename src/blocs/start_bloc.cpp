@@ -5,12 +5,9 @@
 #include "services/core.h"
 
 BlocStart::BlocStart(QObject* parent)
-    : Bloc(true, parent), core(Core::instance()), logEditor(QStringLiteral("log"))
-{
-}
+    : Bloc(true, parent), core(Core::instance()), logEditor(QStringLiteral("log")) {}
 
-void BlocStart::onEvent(const StartEvent& event)
-{
+void BlocStart::onEvent(const StartEvent& event) {
     const StartToggle& toggle = std::get<StartToggle>(event);
     publish(toggle.start);
     if (!state()) {

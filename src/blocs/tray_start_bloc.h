@@ -15,5 +15,7 @@ public:
     explicit BlocTrayStart(bool started, QObject* parent = nullptr) : Bloc(started, parent) {}
 
 protected:
-    void onEvent(const TrayStartEvent& event) override { publish(std::get<TrayStartToggle>(event).value); }
+    void onEvent(const TrayStartEvent& event) override {
+        publish(std::get<TrayStartToggle>(event).value);
+    }
 };

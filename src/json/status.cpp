@@ -9,8 +9,7 @@ namespace {
 // Reads an optional key: nullopt in `ok` terms means the message is undecodable.
 enum class Read { absent, present, wrongType };
 
-Read readText(const QJsonObject& json, QLatin1String key, std::optional<QString>& out)
-{
+Read readText(const QJsonObject& json, QLatin1String key, std::optional<QString>& out) {
     const QJsonValue v = json.value(key);
     if (v.isUndefined() || v.isNull()) return Read::absent;
     if (!v.isString()) return Read::wrongType;
@@ -19,8 +18,7 @@ Read readText(const QJsonObject& json, QLatin1String key, std::optional<QString>
 }
 
 template <typename Record>
-Read readRecord(const QJsonObject& json, QLatin1String key, std::optional<Record>& out)
-{
+Read readRecord(const QJsonObject& json, QLatin1String key, std::optional<Record>& out) {
     const QJsonValue v = json.value(key);
     if (v.isUndefined() || v.isNull()) return Read::absent;
     if (!v.isObject()) return Read::wrongType;
@@ -28,8 +26,7 @@ Read readRecord(const QJsonObject& json, QLatin1String key, std::optional<Record
     return out ? Read::present : Read::wrongType;
 }
 
-Read readInteger(const QJsonObject& json, QLatin1String key, std::optional<qint64>& out)
-{
+Read readInteger(const QJsonObject& json, QLatin1String key, std::optional<qint64>& out) {
     const QJsonValue v = json.value(key);
     if (v.isUndefined() || v.isNull()) return Read::absent;
     if (!v.isDouble()) return Read::wrongType;
@@ -39,12 +36,13 @@ Read readInteger(const QJsonObject& json, QLatin1String key, std::optional<qint6
     return Read::present;
 }
 
-QString optionalText(const std::optional<QString>& v) { return v ? *v : QStringLiteral("null"); }
+QString optionalText(const std::optional<QString>& v) {
+    return v ? *v : QStringLiteral("null");
+}
 
 }  // namespace
 
-std::optional<Content> Content::fromJson(const QJsonObject& json)
-{
+std::optional<Content> Content::fromJson(const QJsonObject& json) {
     Content c;
     if (readText(json, QLatin1String("state"), c.state) == Read::wrongType) return std::nullopt;
     if (readText(json, QLatin1String("userAgent"), c.userAgent) == Read::wrongType) {
@@ -53,8 +51,7 @@ std::optional<Content> Content::fromJson(const QJsonObject& json)
     return c;
 }
 
-std::optional<Event> Event::fromJson(const QJsonObject& json)
-{
+std::optional<Event> Event::fromJson(const QJsonObject& json) {
     Event e;
     std::optional<QString> name;
     if (readText(json, QLatin1String("name"), name) != Read::present) return std::nullopt;
@@ -65,8 +62,7 @@ std::optional<Event> Event::fromJson(const QJsonObject& json)
     return e;
 }
 
-std::optional<Details> Details::fromJson(const QJsonObject& json)
-{
+std::optional<Details> Details::fromJson(const QJsonObject& json) {
     Details d;
     d.raw = json;
     const QJsonValue v = json.value(QLatin1String("errors"));
@@ -77,8 +73,7 @@ std::optional<Details> Details::fromJson(const QJsonObject& json)
     return d;
 }
 
-std::optional<Body> Body::fromJson(const QJsonObject& json)
-{
+std::optional<Body> Body::fromJson(const QJsonObject& json) {
     Body b;
     const bool bad =
         readText(json, QLatin1String("hostName"), b.hostName) == Read::wrongType ||
@@ -94,15 +89,16 @@ std::optional<Body> Body::fromJson(const QJsonObject& json)
     return b;
 }
 
-QString Body::toLogText() const
-{
+QString Body::toLogText() const {
     const QStringList parts{
         QStringLiteral("hostName: ") + optionalText(hostName),
         QStringLiteral("maxBitRate: ") +
             (maxBitRate ? QString::number(*maxBitRate) : QStringLiteral("null")),
-        QStringLiteral("pairingCode: ") + (pairingCode ? QStringLiteral("******") : QStringLiteral("null")),
+        QStringLiteral("pairingCode: ") +
+            (pairingCode ? QStringLiteral("******") : QStringLiteral("null")),
         QStringLiteral("message: ") + optionalText(message),
-        QStringLiteral("details: ") + (details ? jsonValueText(details->raw) : QStringLiteral("null")),
+        QStringLiteral("details: ") +
+            (details ? jsonValueText(details->raw) : QStringLiteral("null")),
         QStringLiteral("src: ") + optionalText(src),
         QStringLiteral("service: ") + optionalText(service),
         QStringLiteral("event: ") + (event ? jsonValueText(rawEvent) : QStringLiteral("null")),
@@ -110,8 +106,7 @@ QString Body::toLogText() const
     return QLatin1Char('{') + parts.join(QLatin1String(", ")) + QLatin1Char('}');
 }
 
-std::optional<Status> Status::fromJson(const QJsonObject& json)
-{
+std::optional<Status> Status::fromJson(const QJsonObject& json) {
     std::optional<QString> subject;
     std::optional<Body> body;
     if (readText(json, QLatin1String("subject"), subject) != Read::present) return std::nullopt;
@@ -119,23 +114,24 @@ std::optional<Status> Status::fromJson(const QJsonObject& json)
     return Status{*subject, *body};
 }
 
-std::optional<Status> statusFromJson(const QByteArray& text)
-{
+std::optional<Status> statusFromJson(const QByteArray& text) {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) return std::nullopt;
     return Status::fromJson(doc.object());
 }
 
-std::optional<Status> statusFromJson(const QString& text) { return statusFromJson(text.toUtf8()); }
+std::optional<Status> statusFromJson(const QString& text) {
+    return statusFromJson(text.toUtf8());
+}
 
-QString jsonValueText(const QJsonValue& value)
-{
+QString jsonValueText(const QJsonValue& value) {
     switch (value.type()) {
         case QJsonValue::String:
             return value.toString();
         case QJsonValue::Object:
-            return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+            return QString::fromUtf8(
+                QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
         case QJsonValue::Array:
             return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
         case QJsonValue::Double:

@@ -12,8 +12,7 @@ struct TextEditingValue {
     int composingEnd = -1;
 
     bool operator==(const TextEditingValue&) const = default;
-    static TextEditingValue caretAt(const QString& text, int offset)
-    {
+    static TextEditingValue caretAt(const QString& text, int offset) {
         return {text, offset, offset, -1, -1};
     }
 };
@@ -29,8 +28,7 @@ public:
     QString text() const { return _value.text; }
     // Replaces the text and clears the selection and the composing range.
     void setText(const QString& text) { setValue({text, -1, -1, -1, -1}); }
-    void setValue(const TextEditingValue& value)
-    {
+    void setValue(const TextEditingValue& value) {
         _value = value;
         emit changed();
     }

@@ -4,8 +4,7 @@
 // start-up step once.
 class MonitoringConfig {
 public:
-    static MonitoringConfig& instance()
-    {
+    static MonitoringConfig& instance() {
         static MonitoringConfig* _settings = new MonitoringConfig();
         return *_settings;
     }

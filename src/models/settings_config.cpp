@@ -5,26 +5,24 @@
 
 SettingsConfig* SettingsConfig::_settings = nullptr;
 
-SettingsConfig& SettingsConfig::instance()
-{
+SettingsConfig& SettingsConfig::instance() {
     if (!_settings) _settings = new SettingsConfig();
     return *_settings;
 }
 
 SettingsConfig::SettingsConfig()
-    : insertableCharacters{" ", "`", "~", "!", "@", "#", "$", "%", "^", "&", "*", "(", ")", "-", "_",
-                           "=", "+", "[", "]", "{", "}", "'", "\"", ";", ":", "/", "?", ",", ".", "<",
-                           ">", "\\", "|", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0"},
+    : insertableCharacters{" ",  "`", "~", "!", "@", "#", "$", "%", "^", "&",  "*",
+                           "(",  ")", "-", "_", "=", "+", "[", "]", "{", "}",  "'",
+                           "\"", ";", ":", "/", "?", ",", ".", "<", ">", "\\", "|",
+                           "1",  "2", "3", "4", "5", "6", "7", "8", "9", "0"},
       numpadKeyLabels{"Numpad Decimal", "Numpad Divide", "Numpad Multiply", "Numpad Subtract",
-                      "Numpad Add", "Numpad 0", "Numpad 1", "Numpad 2", "Numpad 3", "Numpad 4",
-                      "Numpad 5", "Numpad 6", "Numpad 7", "Numpad 8", "Numpad 9"},
+                      "Numpad Add",     "Numpad 0",      "Numpad 1",        "Numpad 2",
+                      "Numpad 3",       "Numpad 4",      "Numpad 5",        "Numpad 6",
+                      "Numpad 7",       "Numpad 8",      "Numpad 9"},
       numpadCharacters{".", "/", "*", "-", "+", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"},
-      userPreferences(UserPreferences::instance())
-{
-}
+      userPreferences(UserPreferences::instance()) {}
 
-void SettingsConfig::init()
-{
+void SettingsConfig::init() {
     // Fields only borrow the buffers (and notice when one goes); earlier ones are replaced.
     delete nameController;
     qDeleteAll(pinControllers);
@@ -34,15 +32,13 @@ void SettingsConfig::init()
     sliderValue = userPreferences.bitrate;
 }
 
-QStringList SettingsConfig::pinTexts() const
-{
+QStringList SettingsConfig::pinTexts() const {
     QStringList texts;
     for (const EditingBuffer* b : pinControllers) texts << b->text();
     return texts;
 }
 
-void applySettings(const QString& name, const QStringList& pinNumber, double bitrate)
-{
+void applySettings(const QString& name, const QStringList& pinNumber, double bitrate) {
     UserPreferences& prefs = UserPreferences::instance();
     prefs.name = name;
     prefs.pinNumber = pinNumber;

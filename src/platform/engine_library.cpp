@@ -4,8 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString EngineLibrary::platformFileName(const QString& name)
-{
+QString EngineLibrary::platformFileName(const QString& name) {
 #ifdef Q_OS_WIN
     return name;
 #else
@@ -19,16 +18,16 @@ QString EngineLibrary::platformFileName(const QString& name)
 #endif
 }
 
-bool EngineLibrary::load(const QString& name, QString* error)
-{
+bool EngineLibrary::load(const QString& name, QString* error) {
     const QString fileName = platformFileName(name);
-    const QString besideProgram =
-        QDir(QCoreApplication::applicationDirPath()).filePath(fileName);
+    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(fileName);
     // Windows looks beside the program first; do the same everywhere.
     _library.setFileName(QFileInfo::exists(besideProgram) ? besideProgram : fileName);
     _library.setLoadHints(QLibrary::PreventUnloadHint);
     if (!_library.load()) {
-        if (error) *error = QStringLiteral("cannot load the engine library %1: %2").arg(fileName, _library.errorString());
+        if (error)
+            *error = QStringLiteral("cannot load the engine library %1: %2")
+                         .arg(fileName, _library.errorString());
         return false;
     }
     _startUp = reinterpret_cast<StartUp>(_library.resolve("VarnothStartUp"));
@@ -36,8 +35,8 @@ bool EngineLibrary::load(const QString& name, QString* error)
     if (!_startUp || !_shutDown) {
         if (error) {
             *error = QStringLiteral("the engine library %1 lacks the export %2")
-                         .arg(_library.fileName(),
-                              _startUp ? QStringLiteral("VarnothShutDown") : QStringLiteral("VarnothStartUp"));
+                         .arg(_library.fileName(), _startUp ? QStringLiteral("VarnothShutDown")
+                                                            : QStringLiteral("VarnothStartUp"));
         }
         _startUp = nullptr;
         _shutDown = nullptr;

@@ -18,10 +18,11 @@ namespace ProcessTable {
 
 #ifdef Q_OS_WIN
 
-QString imageName() { return QStringLiteral("varnoth.exe"); }
+QString imageName() {
+    return QStringLiteral("varnoth.exe");
+}
 
-QList<qint64> otherCopies()
-{
+QList<qint64> otherCopies() {
     QProcess tasklist;
     tasklist.start(QStringLiteral("TASKLIST"),
                    {QStringLiteral("/FI"), QStringLiteral("IMAGENAME eq varnoth.exe"),
@@ -39,8 +40,7 @@ QList<qint64> otherCopies()
     return ids;
 }
 
-void endOtherCopies()
-{
+void endOtherCopies() {
     // TASKKILL would end this process too; the caller ends itself afterwards instead.
     const QString self = QString::number(QCoreApplication::applicationPid());
     QProcess::execute(QStringLiteral("TASKKILL"),
@@ -50,14 +50,16 @@ void endOtherCopies()
 
 #else
 
-QString imageName() { return QStringLiteral("varnoth"); }
+QString imageName() {
+    return QStringLiteral("varnoth");
+}
 
-QList<qint64> otherCopies()
-{
+QList<qint64> otherCopies() {
     QList<qint64> ids;
     const qint64 self = QCoreApplication::applicationPid();
     const uid_t user = getuid();
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList entries =
+        QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& entry : entries) {
         bool numeric = false;
         const qint64 pid = entry.toLongLong(&numeric);
@@ -71,8 +73,7 @@ QList<qint64> otherCopies()
     return ids;
 }
 
-void endOtherCopies()
-{
+void endOtherCopies() {
     for (qint64 pid : otherCopies()) ::kill(static_cast<pid_t>(pid), SIGKILL);
 }
 

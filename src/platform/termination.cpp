@@ -2,8 +2,7 @@
 
 #ifdef Q_OS_WIN
 
-void onTerminationRequest(QObject*, std::function<void()>)
-{
+void onTerminationRequest(QObject*, std::function<void()>) {
     // Windows ends console programs without a catchable signal here; TASKKILL /F is final.
 }
 
@@ -17,22 +16,21 @@ void onTerminationRequest(QObject*, std::function<void()>)
 namespace {
 int g_pipe[2] = {-1, -1};
 
-void notify(int)
-{
+void notify(int) {
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(g_pipe[0], &byte, 1);
 }
 }  // namespace
 
-void onTerminationRequest(QObject* context, std::function<void()> handler)
-{
+void onTerminationRequest(QObject* context, std::function<void()> handler) {
     if (g_pipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_pipe) != 0) return;
     auto* notifier = new QSocketNotifier(g_pipe[1], QSocketNotifier::Read, context);
-    QObject::connect(notifier, &QSocketNotifier::activated, context, [handler = std::move(handler)] {
-        char byte;
-        [[maybe_unused]] const auto got = ::read(g_pipe[1], &byte, 1);
-        handler();
-    });
+    QObject::connect(notifier, &QSocketNotifier::activated, context,
+                     [handler = std::move(handler)] {
+                         char byte;
+                         [[maybe_unused]] const auto got = ::read(g_pipe[1], &byte, 1);
+                         handler();
+                     });
     struct sigaction action {};
     action.sa_handler = notify;
     sigemptyset(&action.sa_mask);

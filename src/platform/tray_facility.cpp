@@ -10,8 +10,7 @@
 #include <QSystemTrayIcon>
 
 namespace {
-std::unique_ptr<TrayFacility>& installed()
-{
+std::unique_ptr<TrayFacility>& installed() {
     static std::unique_ptr<TrayFacility> facility;
     return facility;
 }
@@ -22,8 +21,7 @@ class LazyIconEngine : public QIconEngine {
 public:
     explicit LazyIconEngine(QString path) : _path(std::move(path)) {}
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         const qint64 key = (qint64(size.width()) << 32) | size.height();
         auto it = _cache.find(key);
         if (it == _cache.end()) it = _cache.insert(key, load(size));
@@ -31,16 +29,15 @@ public:
         Q_UNUSED(state);
         return *it;
     }
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
         painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     }
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
     QIconEngine* clone() const override { return new LazyIconEngine(_path); }
 
 private:
-    QPixmap load(const QSize& wanted) const
-    {
+    QPixmap load(const QSize& wanted) const {
         QImageReader reader(_path);
         // The smallest image at least as large as asked, else the largest.
         int best = -1;
@@ -48,8 +45,9 @@ private:
         for (int i = 0; i < qMax(1, reader.imageCount()); ++i) {
             if (!reader.jumpToImage(i)) break;
             const int width = reader.size().width();
-            const bool better = best < 0 || (bestWidth < wanted.width() ? width > bestWidth
-                                                                        : width >= wanted.width() && width < bestWidth);
+            const bool better = best < 0 || (bestWidth < wanted.width()
+                                                 ? width > bestWidth
+                                                 : width >= wanted.width() && width < bestWidth);
             if (better) {
                 best = i;
                 bestWidth = width;
@@ -57,7 +55,8 @@ private:
         }
         QImageReader image(_path);
         if (best > 0) image.jumpToImage(best);
-        return QPixmap::fromImage(image.read().scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        return QPixmap::fromImage(
+            image.read().scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
 
     QString _path;
@@ -65,33 +64,44 @@ private:
 };
 
 // Assets are packaged as resources under the same path.
-QIcon assetIcon(const QString& path) { return QIcon(new LazyIconEngine(QStringLiteral(":/") + path)); }
+QIcon assetIcon(const QString& path) {
+    return QIcon(new LazyIconEngine(QStringLiteral(":/") + path));
+}
 }  // namespace
 
-TrayFacility& TrayFacility::instance()
-{
+TrayFacility& TrayFacility::instance() {
     if (!installed()) installed() = std::make_unique<QtTrayFacility>();
     return *installed();
 }
 
-void TrayFacility::setInstance(std::unique_ptr<TrayFacility> facility) { installed() = std::move(facility); }
+void TrayFacility::setInstance(std::unique_ptr<TrayFacility> facility) {
+    installed() = std::move(facility);
+}
 
 QtTrayFacility::QtTrayFacility() = default;
 QtTrayFacility::~QtTrayFacility() = default;
 
-bool QtTrayFacility::initIcon(const QString& iconPath, const QString&, const QString& tooltip)
-{
+bool QtTrayFacility::initIcon(const QString& iconPath, const QString&, const QString& tooltip) {
     if (!_icon) {
         _icon = std::make_unique<QSystemTrayIcon>();
         QObject::connect(_icon.get(), &QSystemTrayIcon::activated, _icon.get(),
                          [this](QSystemTrayIcon::ActivationReason reason) {
                              if (!_handler) return;
                              switch (reason) {
-                                 case QSystemTrayIcon::Trigger: _handler(QStringLiteral("click")); break;
-                                 case QSystemTrayIcon::Context: _handler(QStringLiteral("right-click")); break;
-                                 case QSystemTrayIcon::DoubleClick: _handler(QStringLiteral("double-click")); break;
-                                 case QSystemTrayIcon::MiddleClick: _handler(QStringLiteral("middle-click")); break;
-                                 default: break;
+                                 case QSystemTrayIcon::Trigger:
+                                     _handler(QStringLiteral("click"));
+                                     break;
+                                 case QSystemTrayIcon::Context:
+                                     _handler(QStringLiteral("right-click"));
+                                     break;
+                                 case QSystemTrayIcon::DoubleClick:
+                                     _handler(QStringLiteral("double-click"));
+                                     break;
+                                 case QSystemTrayIcon::MiddleClick:
+                                     _handler(QStringLiteral("middle-click"));
+                                     break;
+                                 default:
+                                     break;
                              }
                          });
     }
@@ -101,18 +111,15 @@ bool QtTrayFacility::initIcon(const QString& iconPath, const QString&, const QSt
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-void QtTrayFacility::setIcon(const QString& iconPath)
-{
+void QtTrayFacility::setIcon(const QString& iconPath) {
     if (_icon) _icon->setIcon(assetIcon(iconPath));
 }
 
-void QtTrayFacility::setToolTip(const QString& tooltip)
-{
+void QtTrayFacility::setToolTip(const QString& tooltip) {
     if (_icon) _icon->setToolTip(tooltip);
 }
 
-void QtTrayFacility::setContextMenu(const QList<TrayMenuEntry>& entries)
-{
+void QtTrayFacility::setContextMenu(const QList<TrayMenuEntry>& entries) {
     // The menu is popped up on the "right-click" event, not attached to the icon, so that
     // it opens once on every platform.
     _menu = std::make_unique<QMenu>();
@@ -125,21 +132,23 @@ void QtTrayFacility::setContextMenu(const QList<TrayMenuEntry>& entries)
     }
 }
 
-void QtTrayFacility::popUpContextMenu()
-{
+void QtTrayFacility::popUpContextMenu() {
     if (_menu) _menu->popup(QCursor::pos());
 }
 
-void QtTrayFacility::remove()
-{
+void QtTrayFacility::remove() {
     if (_icon) _icon->hide();
 }
 
-void QtTrayFacility::setEventHandler(std::function<void(const QString&)> handler) { _handler = std::move(handler); }
-
-void QtTrayFacility::showMessage(const QString& title, const QString& text)
-{
-    if (_icon && QSystemTrayIcon::supportsMessages()) _icon->showMessage(title, text, QSystemTrayIcon::Information, 4000);
+void QtTrayFacility::setEventHandler(std::function<void(const QString&)> handler) {
+    _handler = std::move(handler);
 }
 
-QRect QtTrayFacility::geometry() const { return _icon ? _icon->geometry() : QRect(); }
+void QtTrayFacility::showMessage(const QString& title, const QString& text) {
+    if (_icon && QSystemTrayIcon::supportsMessages())
+        _icon->showMessage(title, text, QSystemTrayIcon::Information, 4000);
+}
+
+QRect QtTrayFacility::geometry() const {
+    return _icon ? _icon->geometry() : QRect();
+}

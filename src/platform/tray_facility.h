@@ -22,7 +22,8 @@ class TrayFacility {
 public:
     virtual ~TrayFacility() = default;
     // Icon paths are asset paths such as "assets/images/varnoth_symbol_start.ico".
-    virtual bool initIcon(const QString& iconPath, const QString& title, const QString& tooltip) = 0;
+    virtual bool initIcon(const QString& iconPath, const QString& title,
+                          const QString& tooltip) = 0;
     virtual void setIcon(const QString& iconPath) = 0;
     virtual void setToolTip(const QString& tooltip) = 0;
     virtual void setContextMenu(const QList<TrayMenuEntry>& entries) = 0;

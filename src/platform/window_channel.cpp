@@ -23,8 +23,7 @@ int WindowChannel::_timeoutMs = 3000;
 
 namespace {
 
-QByteArray frame(const QJsonObject& message)
-{
+QByteArray frame(const QJsonObject& message) {
     const QByteArray body = QJsonDocument(message).toJson(QJsonDocument::Compact);
     QByteArray out(4, '\0');
     qToBigEndian<qint32>(qint32(body.size()), out.data());
@@ -34,23 +33,22 @@ QByteArray frame(const QJsonObject& message)
 // Only processes of this user may call: the socket lives in the user's own runtime folder
 // and is opened for the user alone, and each peer's identity is checked where the system
 // tells it.
-bool peerIsThisUser(QLocalSocket* socket)
-{
+bool peerIsThisUser(QLocalSocket* socket) {
 #ifdef Q_OS_WIN
     Q_UNUSED(socket);
     return true;  // the pipe's access list admits this user only (UserAccessOption)
 #else
     struct ucred credentials {};
     socklen_t size = sizeof credentials;
-    if (getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0) {
+    if (getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &size) !=
+        0) {
         return false;
     }
     return credentials.uid == getuid();
 #endif
 }
 
-QString userTag()
-{
+QString userTag() {
 #ifdef Q_OS_WIN
     QString user = qEnvironmentVariable("USERNAME");
     return user.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
@@ -61,8 +59,7 @@ QString userTag()
 
 }  // namespace
 
-FrameReader::Result FrameReader::next(QByteArray& buffer, QByteArray& out, qint32 maxBytes)
-{
+FrameReader::Result FrameReader::next(QByteArray& buffer, QByteArray& out, qint32 maxBytes) {
     if (buffer.size() < 4) return Result::needMore;
     const qint32 length = qFromBigEndian<qint32>(buffer.constData());
     if (length <= 0 || length > maxBytes) return Result::bad;
@@ -72,25 +69,25 @@ FrameReader::Result FrameReader::next(QByteArray& buffer, QByteArray& out, qint3
     return Result::frame;
 }
 
-QString WindowChannel::serverName(int windowId)
-{
+QString WindowChannel::serverName(int windowId) {
     const QString name = QStringLiteral("varnoth-window-%1-%2").arg(userTag()).arg(windowId);
 #ifdef Q_OS_WIN
     return name;
 #else
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(folder);
     return folder + QLatin1Char('/') + name;
 #endif
 }
 
-WindowChannel::WindowChannel(int windowId, QObject* parent) : QObject(parent), _windowId(windowId) {}
+WindowChannel::WindowChannel(int windowId, QObject* parent)
+    : QObject(parent), _windowId(windowId) {}
 
 WindowChannel::~WindowChannel() = default;
 
-bool WindowChannel::listen()
-{
+bool WindowChannel::listen() {
     const QString name = serverName(_windowId);
     // The lock says who owns the name; a socket left by a crashed instance is then cleared.
     const QString lockPath = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
@@ -106,8 +103,7 @@ bool WindowChannel::listen()
     return _server->listen(name);
 }
 
-void WindowChannel::accept()
-{
+void WindowChannel::accept() {
     while (QLocalSocket* socket = _server->nextPendingConnection()) {
         if (!peerIsThisUser(socket)) {
             socket->abort();
@@ -120,8 +116,7 @@ void WindowChannel::accept()
     }
 }
 
-void WindowChannel::readFrom(QLocalSocket* socket)
-{
+void WindowChannel::readFrom(QLocalSocket* socket) {
     QByteArray buffer = socket->property("buffer").toByteArray() + socket->readAll();
     FrameReader reader;
     QByteArray body;
@@ -129,16 +124,19 @@ void WindowChannel::readFrom(QLocalSocket* socket)
         const FrameReader::Result result = reader.next(buffer, body);
         if (result == FrameReader::Result::needMore) break;
         const QJsonObject request = QJsonDocument::fromJson(body).object();
-        const bool wellFormed = result == FrameReader::Result::frame && request.value("method").isString() &&
-                                request.value("argument").isString() && request.value("id").isDouble() &&
-                                request.value("from").isDouble();
+        const bool wellFormed = result == FrameReader::Result::frame &&
+                                request.value("method").isString() &&
+                                request.value("argument").isString() &&
+                                request.value("id").isDouble() && request.value("from").isDouble();
         if (!wellFormed) {
-            emit badFrame(result == FrameReader::Result::bad ? QStringLiteral("frame size") : QStringLiteral("not a call"));
+            emit badFrame(result == FrameReader::Result::bad ? QStringLiteral("frame size")
+                                                             : QStringLiteral("not a call"));
             socket->abort();
             return;
         }
         QJsonObject answer{{"id", request.value("id")}, {"ok", bool(_handler)}};
-        if (!_handler) answer.insert("error", QStringLiteral("window %1 takes no calls").arg(_windowId));
+        if (!_handler)
+            answer.insert("error", QStringLiteral("window %1 takes no calls").arg(_windowId));
         socket->write(frame(answer));
         socket->flush();
         if (_handler) {
@@ -149,8 +147,8 @@ void WindowChannel::readFrom(QLocalSocket* socket)
     socket->setProperty("buffer", buffer);
 }
 
-void WindowChannel::send(int toWindowId, const QString& method, const QString& argument, Answer answer)
-{
+void WindowChannel::send(int toWindowId, const QString& method, const QString& argument,
+                         Answer answer) {
     auto* socket = new QLocalSocket(this);
     auto* timeout = new QTimer(socket);
     timeout->setSingleShot(true);
@@ -164,9 +162,11 @@ void WindowChannel::send(int toWindowId, const QString& method, const QString& a
         socket->deleteLater();
         if (answer) answer(ok, error);
     };
-    connect(timeout, &QTimer::timeout, socket, [finish] { finish(false, QStringLiteral("no answer")); });
+    connect(timeout, &QTimer::timeout, socket,
+            [finish] { finish(false, QStringLiteral("no answer")); });
     connect(socket, &QLocalSocket::connected, socket, [=, this] {
-        socket->write(frame({{"id", double(id)}, {"from", _windowId}, {"method", method}, {"argument", argument}}));
+        socket->write(frame(
+            {{"id", double(id)}, {"from", _windowId}, {"method", method}, {"argument", argument}}));
     });
     connect(socket, &QLocalSocket::readyRead, socket, [socket, finish] {
         QByteArray buffer = socket->property("buffer").toByteArray() + socket->readAll();
@@ -177,15 +177,15 @@ void WindowChannel::send(int toWindowId, const QString& method, const QString& a
         const QJsonObject reply = QJsonDocument::fromJson(body).object();
         finish(reply.value("ok").toBool(), reply.value("error").toString());
     });
-    connect(socket, &QLocalSocket::errorOccurred, socket, [toWindowId, finish](QLocalSocket::LocalSocketError) {
-        finish(false, QStringLiteral("no window %1").arg(toWindowId));
-    });
+    connect(socket, &QLocalSocket::errorOccurred, socket,
+            [toWindowId, finish](QLocalSocket::LocalSocketError) {
+                finish(false, QStringLiteral("no window %1").arg(toWindowId));
+            });
     timeout->start(_timeoutMs);
     socket->connectToServer(serverName(toWindowId));
 }
 
-void allowOtherProcessForeground()
-{
+void allowOtherProcessForeground() {
 #ifdef Q_OS_WIN
     AllowSetForegroundWindow(ASFW_ANY);
 #endif

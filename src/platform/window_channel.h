@@ -70,5 +70,6 @@ class FrameReader {
 public:
     enum class Result { needMore, frame, bad };
     // Takes bytes; answers a frame in `frame` when a whole one is there.
-    Result next(QByteArray& buffer, QByteArray& frame, qint32 maxBytes = WindowChannel::kMaxFrameBytes);
+    Result next(QByteArray& buffer, QByteArray& frame,
+                qint32 maxBytes = WindowChannel::kMaxFrameBytes);
 };

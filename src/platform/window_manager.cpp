@@ -5,23 +5,22 @@
 #include <QVBoxLayout>
 
 namespace {
-std::unique_ptr<WindowManager>& installed()
-{
+std::unique_ptr<WindowManager>& installed() {
     static std::unique_ptr<WindowManager> manager;
     return manager;
 }
 }  // namespace
 
-WindowManager& WindowManager::instance()
-{
+WindowManager& WindowManager::instance() {
     if (!installed()) installed() = std::make_unique<QtWindowManager>();
     return *installed();
 }
 
-void WindowManager::setInstance(std::unique_ptr<WindowManager> manager) { installed() = std::move(manager); }
+void WindowManager::setInstance(std::unique_ptr<WindowManager> manager) {
+    installed() = std::move(manager);
+}
 
-MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
-{
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Varnoth Desktop"));
     auto* layout = new QVBoxLayout(this);
@@ -29,15 +28,13 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     layout->setSpacing(0);
 }
 
-void MainWindow::setContent(QWidget* content)
-{
+void MainWindow::setContent(QWidget* content) {
     if (_content) _content->deleteLater();
     _content = content;
     layout()->addWidget(content);
 }
 
-void MainWindow::closeEvent(QCloseEvent* event)
-{
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (!property("closingForGood").toBool()) {
         event->ignore();
         emit closeRequested();
@@ -46,30 +43,29 @@ void MainWindow::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-MainWindow* QtWindowManager::window()
-{
+MainWindow* QtWindowManager::window() {
     if (!_window) _window = new MainWindow;
     return _window;
 }
 
-void QtWindowManager::ensureInitialized() { window(); }
+void QtWindowManager::ensureInitialized() {
+    window();
+}
 
-void QtWindowManager::setMaximizable(bool maximizable)
-{
+void QtWindowManager::setMaximizable(bool maximizable) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                            Qt::WindowCloseButtonHint;
     if (maximizable) flags |= Qt::WindowMaximizeButtonHint;
     window()->setWindowFlags(flags);
 }
 
-void QtWindowManager::setSize(int width, int height)
-{
+void QtWindowManager::setSize(int width, int height) {
     // Logical pixels: Qt scales them by the screen's device pixel ratio itself.
     window()->setFixedSize(width, height);
 }
 
-void QtWindowManager::show()
-{
+void QtWindowManager::show() {
     MainWindow* w = window();
     if (w->isMinimized()) w->showNormal();
     w->show();
@@ -77,25 +73,24 @@ void QtWindowManager::show()
     w->activateWindow();
 }
 
-void QtWindowManager::focus()
-{
+void QtWindowManager::focus() {
     MainWindow* w = window();
     if (w->isMinimized()) w->showNormal();
     w->raise();
     w->activateWindow();
 }
 
-bool QtWindowManager::isVisible() const { return _window && _window->isVisible(); }
+bool QtWindowManager::isVisible() const {
+    return _window && _window->isVisible();
+}
 
-void QtWindowManager::close()
-{
+void QtWindowManager::close() {
     if (!_window) return;
     _window->setProperty("closingForGood", true);
     _window->close();
 }
 
-void QtWindowManager::destroy()
-{
+void QtWindowManager::destroy() {
     if (_window) _window->deleteLater();
     QApplication::quit();
 }

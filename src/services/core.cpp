@@ -17,8 +17,7 @@
 
 Core* Core::_core = nullptr;
 
-Core& Core::instance()
-{
+Core& Core::instance() {
     if (!_core) _core = new Core();
     return *_core;
 }
@@ -26,8 +25,7 @@ Core& Core::instance()
 Core::Core()
     : userPreferences(UserPreferences::instance()),
       serviceConfig(ServiceConfig::instance()),
-      logEditor(QStringLiteral("log"))
-{
+      logEditor(QStringLiteral("log")) {
     // The channel's TLS objects must go while the application and its TLS backend still
     // exist; Core itself lives on to the end of the process.
     if (QCoreApplication::instance()) {
@@ -43,8 +41,7 @@ Core::Core()
 
 Core::~Core() = default;
 
-void Core::init()
-{
+void Core::init() {
     libraryName = QStringLiteral("varnoth-core.dll");
     auto library = std::make_unique<EngineLibrary>();
     QString error;
@@ -54,24 +51,36 @@ void Core::init()
     _library = std::move(library);
 }
 
-QString Core::makeAdminKey()
-{
+QString Core::makeAdminKey() {
     return QString::fromLatin1(SecureRandom::bytes(32).toBase64(QByteArray::Base64UrlEncoding));
 }
 
-QString Core::escapeJson(const QString& text)
-{
+QString Core::escapeJson(const QString& text) {
     QString out;
     out.reserve(text.size());
     for (QChar c : text) {
         switch (c.unicode()) {
-            case '"': out += QLatin1String("\\\""); break;
-            case '\\': out += QLatin1String("\\\\"); break;
-            case '\b': out += QLatin1String("\\b"); break;
-            case '\f': out += QLatin1String("\\f"); break;
-            case '\n': out += QLatin1String("\\n"); break;
-            case '\r': out += QLatin1String("\\r"); break;
-            case '\t': out += QLatin1String("\\t"); break;
+            case '"':
+                out += QLatin1String("\\\"");
+                break;
+            case '\\':
+                out += QLatin1String("\\\\");
+                break;
+            case '\b':
+                out += QLatin1String("\\b");
+                break;
+            case '\f':
+                out += QLatin1String("\\f");
+                break;
+            case '\n':
+                out += QLatin1String("\\n");
+                break;
+            case '\r':
+                out += QLatin1String("\\r");
+                break;
+            case '\t':
+                out += QLatin1String("\\t");
+                break;
             default:
                 if (c.unicode() < 0x20) {
                     out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
@@ -83,8 +92,7 @@ QString Core::escapeJson(const QString& text)
     return out;
 }
 
-qint64 Core::bitsPerSecond(double megabits)
-{
+qint64 Core::bitsPerSecond(double megabits) {
     // Rounded half away from zero; a value that is no number sends 0, which the engine
     // refuses, instead of an undefined conversion.
     if (!std::isfinite(megabits)) return 0;
@@ -93,8 +101,7 @@ qint64 Core::bitsPerSecond(double megabits)
 }
 
 QString Core::startupText(const QString& adminKey, const QString& hostName,
-                          const QString& pairingCode, double bitrate)
-{
+                          const QString& pairingCode, double bitrate) {
     return QStringLiteral("{\n  \"adminKey\":\"") + escapeJson(adminKey) +
            QStringLiteral("\", \n  \"config\":\n  {\n    \"hostName\":\"") + escapeJson(hostName) +
            QStringLiteral("\", \n    \"pairingCode\":\"") + escapeJson(pairingCode) +
@@ -103,9 +110,9 @@ QString Core::startupText(const QString& adminKey, const QString& hostName,
 }
 
 QStringList Core::setConfigMessages(double bitrate, const QString& hostName,
-                                    const QStringList& pinNumber)
-{
-    const QString head = QStringLiteral("{\n  \"subject\": \"set.config\",\n  \"body\":\n  {\n    ");
+                                    const QStringList& pinNumber) {
+    const QString head =
+        QStringLiteral("{\n  \"subject\": \"set.config\",\n  \"body\":\n  {\n    ");
     const QString tail = QStringLiteral("\n    }\n  }\n");
     return {
         head + QStringLiteral("\"hostName\": \"") + escapeJson(hostName) + QLatin1Char('"') + tail,
@@ -115,8 +122,7 @@ QStringList Core::setConfigMessages(double bitrate, const QString& hostName,
     };
 }
 
-void Core::retire(QPointer<QWebSocket>& socket)
-{
+void Core::retire(QPointer<QWebSocket>& socket) {
     if (!socket) return;
     QWebSocket* old = socket;
     socket = nullptr;
@@ -125,8 +131,7 @@ void Core::retire(QPointer<QWebSocket>& socket)
     old->deleteLater();
 }
 
-void Core::startup(const ScreenContext& context, const std::optional<QString>& pin)
-{
+void Core::startup(const ScreenContext& context, const std::optional<QString>& pin) {
     // A channel that this start replaces must not stop the engine when it ends.
     retire(_connecting);
     retire(webSocket);
@@ -147,8 +152,7 @@ void Core::startup(const ScreenContext& context, const std::optional<QString>& p
     openChannel(context, result, adminKey);
 }
 
-void Core::openChannel(const ScreenContext& context, int port, const QString& adminKey)
-{
+void Core::openChannel(const ScreenContext& context, int port, const QString& adminKey) {
     auto* socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     _connecting = socket;
     QUrl url;
@@ -190,8 +194,7 @@ void Core::openChannel(const ScreenContext& context, int port, const QString& ad
     socket->open(request);
 }
 
-void Core::attachListeners(QWebSocket* socket, const ScreenContext& context)
-{
+void Core::attachListeners(QWebSocket* socket, const ScreenContext& context) {
     connect(socket, &QWebSocket::textMessageReceived, this,
             [this, context](const QString& text) { receive(context, text); });
     connect(socket, &QWebSocket::disconnected, this, [this, context] {
@@ -206,14 +209,12 @@ void Core::attachListeners(QWebSocket* socket, const ScreenContext& context)
             });
 }
 
-void Core::stopFromChannel(const ScreenContext& context)
-{
+void Core::stopFromChannel(const ScreenContext& context) {
     emit runningChanged(false);
     if (BlocStart* bloc = context.blocStart()) bloc->add(StartToggle{context, false});
 }
 
-void Core::shutdown(const ScreenContext& context)
-{
+void Core::shutdown(const ScreenContext& context) {
     retire(_connecting);
     if (webSocket) webSocket->close();
     serviceConfig.removeAll();
@@ -223,18 +224,18 @@ void Core::shutdown(const ScreenContext& context)
     emit runningChanged(false);
 }
 
-void Core::setConfig(double bitrate, const QString& hostName, const QStringList& pinNumber)
-{
+void Core::setConfig(double bitrate, const QString& hostName, const QStringList& pinNumber) {
     for (const QString& message : setConfigMessages(bitrate, hostName, pinNumber)) {
         addStream(message);
     }
     getConfig();
 }
 
-void Core::getConfig() { addStream(getConfigMessage); }
+void Core::getConfig() {
+    addStream(getConfigMessage);
+}
 
-void Core::addStream(const QString& text)
-{
+void Core::addStream(const QString& text) {
     if (!webSocket || webSocket->state() != QAbstractSocket::ConnectedState) {
         _saveLog(QStringLiteral("[core] Error in addStream(): the admin channel is not open"));
         return;
@@ -244,14 +245,12 @@ void Core::addStream(const QString& text)
     }
 }
 
-void Core::_saveLog(const QString& text)
-{
+void Core::_saveLog(const QString& text) {
     logEditor.createLogFile();
     logEditor.editLog(text);
 }
 
-EventStatus Core::convertStringToStatus(const QString& text)
-{
+EventStatus Core::convertStringToStatus(const QString& text) {
     const QString lower = text.toLower();
     if (lower.contains(QLatin1String("closed"))) return EventStatus::closed;
     if (lower.contains(QLatin1String("ready"))) return EventStatus::ready;
@@ -260,16 +259,14 @@ EventStatus Core::convertStringToStatus(const QString& text)
     return EventStatus::closed;
 }
 
-void Core::receive(const ScreenContext& context, const QString& text)
-{
+void Core::receive(const ScreenContext& context, const QString& text) {
     if (!context.isPresent()) return;  // the windowless mode has nobody to tell
     // Decoded when its turn comes, so that a burst read in one go costs the loop little.
     _inbox.push_back({context, text});
     _pumpInbox();
 }
 
-void Core::_pumpInbox()
-{
+void Core::_pumpInbox() {
     while (!_inbox.empty()) {
         BlocServices* bloc = _inbox.front().context.blocServices();
         if (bloc && bloc->hasPendingEvents()) {
@@ -282,18 +279,18 @@ void Core::_pumpInbox()
     }
 }
 
-QString Core::clientDisplayText(const QString& userAgent)
-{
+QString Core::clientDisplayText(const QString& userAgent) {
     // "." of the usual regular expression: anything but a line terminator.
-    static const QRegularExpression shape(QStringLiteral(
-        "([^\\n\\r\\x{2028}\\x{2029}]+)/([^\\n\\r\\x{2028}\\x{2029}]+)\\(([^\\n\\r\\x{2028}\\x{2029}]+);"
-        "([^\\n\\r\\x{2028}\\x{2029}]+)\\)"));
+    static const QRegularExpression shape(
+        QStringLiteral("([^\\n\\r\\x{2028}\\x{2029}]+)/"
+                       "([^\\n\\r\\x{2028}\\x{2029}]+)\\(([^\\n\\r\\x{2028}\\x{2029}]+);"
+                       "([^\\n\\r\\x{2028}\\x{2029}]+)\\)"));
     const QRegularExpressionMatch match = shape.match(userAgent);
     return match.hasMatch() ? match.captured(3) : userAgent;
 }
 
-qsizetype Core::_getServiceIndex(const ScreenContext&, const std::optional<QString>& serviceName) const
-{
+qsizetype Core::_getServiceIndex(const ScreenContext&,
+                                 const std::optional<QString>& serviceName) const {
     if (!serviceName) return -1;
     const ServiceList& services = *serviceConfig.services;
     for (qsizetype i = services.size() - 1; i >= 0; --i) {
@@ -302,16 +299,14 @@ qsizetype Core::_getServiceIndex(const ScreenContext&, const std::optional<QStri
     return -1;
 }
 
-void Core::_restoreState(const ScreenContext& context)
-{
+void Core::_restoreState(const ScreenContext& context) {
     if (BlocServices* bloc = context.blocServices()) {
         bloc->add(ResetService{});
         bloc->add(RestoreService{});
     }
 }
 
-void Core::_parseStatus(const ScreenContext& context, const Status& status)
-{
+void Core::_parseStatus(const ScreenContext& context, const Status& status) {
     const Body& body = status.body;
     BlocServices* bloc = context.blocServices();
     const auto post = [bloc](ServicesEvent event) {

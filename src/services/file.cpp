@@ -5,16 +5,14 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-QString File::findDirectory()
-{
+QString File::findDirectory() {
     const QString path =
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/log");
     if (QFileInfo(path).isDir()) return path;
     return QDir().mkpath(path) ? path : QString();
 }
 
-std::optional<QString> File::createTextFile(const QString& assetPath)
-{
+std::optional<QString> File::createTextFile(const QString& assetPath) {
     const QString directory = findDirectory();
     if (directory.isEmpty()) return std::nullopt;
     const QString path = QDir::toNativeSeparators(directory + QStringLiteral("/log.txt"));

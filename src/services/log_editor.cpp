@@ -7,13 +7,12 @@
 
 LogEditor::LogEditor(QString folder) : assetFolder(std::move(folder)) {}
 
-void LogEditor::createLogFile()
-{
-    logFile = file.createTextFile(QStringLiteral("assets/") + assetFolder + QStringLiteral("/log.txt"));
+void LogEditor::createLogFile() {
+    logFile =
+        file.createTextFile(QStringLiteral("assets/") + assetFolder + QStringLiteral("/log.txt"));
 }
 
-QString LogEditor::formatEntry(const QDateTime& at, const QString& message)
-{
+QString LogEditor::formatEntry(const QDateTime& at, const QString& message) {
     const QDate d = at.date();
     const QTime t = at.time();
     return QStringLiteral("\n[%1/%2/%3][%4:%5:%6]")
@@ -26,8 +25,7 @@ QString LogEditor::formatEntry(const QDateTime& at, const QString& message)
            message;
 }
 
-void LogEditor::editLog(const QString& message)
-{
+void LogEditor::editLog(const QString& message) {
     if (!logFile) return;
     // Appending keeps each entry's cost independent of the log's size, and a failure in the
     // middle cannot take the earlier entries with it.

@@ -8,21 +8,19 @@
 UserPreferences* UserPreferences::_userPref = nullptr;
 QString (*UserPreferences::hostName)() = [] { return QHostInfo::localHostName(); };
 
-UserPreferences& UserPreferences::instance()
-{
+UserPreferences& UserPreferences::instance() {
     if (!_userPref) _userPref = new UserPreferences();
     return *_userPref;
 }
 
 namespace {
 
-QString typeError(const QString& key, const char* expected)
-{
-    return QStringLiteral("the stored preference \"%1\" is not %2").arg(key, QLatin1String(expected));
+QString typeError(const QString& key, const char* expected) {
+    return QStringLiteral("the stored preference \"%1\" is not %2")
+        .arg(key, QLatin1String(expected));
 }
 
-std::optional<QString> readText(QSettings& store, const QString& key)
-{
+std::optional<QString> readText(QSettings& store, const QString& key) {
     const QVariant v = store.value(key);
     if (!v.isValid()) return std::nullopt;
     if (v.typeId() != QMetaType::QString) {
@@ -31,8 +29,7 @@ std::optional<QString> readText(QSettings& store, const QString& key)
     return v.toString();
 }
 
-std::optional<QStringList> readTextList(QSettings& store, const QString& key)
-{
+std::optional<QStringList> readTextList(QSettings& store, const QString& key) {
     const QVariant v = store.value(key);
     if (!v.isValid()) return std::nullopt;
     // A one-item list comes back from text-based stores as a plain text.
@@ -43,8 +40,7 @@ std::optional<QStringList> readTextList(QSettings& store, const QString& key)
     return v.toStringList();
 }
 
-std::optional<double> readNumber(QSettings& store, const QString& key)
-{
+std::optional<double> readNumber(QSettings& store, const QString& key) {
     const QVariant v = store.value(key);
     if (!v.isValid()) return std::nullopt;
     bool ok = false;
@@ -68,8 +64,7 @@ std::optional<double> readNumber(QSettings& store, const QString& key)
     return d;
 }
 
-QStringList randomPin(int length)
-{
+QStringList randomPin(int length) {
     QStringList digits;
     for (int i = 0; i < length; ++i) digits << QString::number(SecureRandom::below(10));
     return digits;
@@ -77,8 +72,7 @@ QStringList randomPin(int length)
 
 }  // namespace
 
-bool UserPreferences::isValidPin(const QStringList& digits)
-{
+bool UserPreferences::isValidPin(const QStringList& digits) {
     if (digits.size() != 6) return false;
     for (const QString& d : digits) {
         if (d.size() != 1 || d[0] < u'0' || d[0] > u'9') return false;
@@ -86,12 +80,12 @@ bool UserPreferences::isValidPin(const QStringList& digits)
     return true;
 }
 
-void UserPreferences::init()
-{
+void UserPreferences::init() {
     _pref = std::make_unique<QSettings>();
     firstInstalled = !readText(*_pref, kHostNameKey).has_value();
     QString machine = hostName();
-    if (machine.isEmpty()) machine = QStringLiteral("Varnoth-") + QString::number(SecureRandom::below(3));
+    if (machine.isEmpty())
+        machine = QStringLiteral("Varnoth-") + QString::number(SecureRandom::below(3));
     defaultName = machine;
     name = readText(*_pref, kHostNameKey).value_or(defaultName);
     // A PIN that is not six single digits (written by something else) counts as absent, so
@@ -102,8 +96,7 @@ void UserPreferences::init()
     saveData();
 }
 
-void UserPreferences::saveData()
-{
+void UserPreferences::saveData() {
     // Writes only what differs, so that a start with everything stored touches no file.
     bool changed = false;
     const auto write = [&](const QString& key, const QVariant& value, bool same) {
@@ -112,14 +105,15 @@ void UserPreferences::saveData()
         changed = true;
     };
     write(kHostNameKey, name, _pref->value(kHostNameKey) == QVariant(name));
-    write(kPinNumberKey, pinNumber, _pref->value(kPinNumberKey).toStringList() == pinNumber &&
-                                        _pref->value(kPinNumberKey).typeId() == QMetaType::QStringList);
-    write(kBitrateKey, bitrate, _pref->contains(kBitrateKey) && _pref->value(kBitrateKey).toDouble() == bitrate);
+    write(kPinNumberKey, pinNumber,
+          _pref->value(kPinNumberKey).toStringList() == pinNumber &&
+              _pref->value(kPinNumberKey).typeId() == QMetaType::QStringList);
+    write(kBitrateKey, bitrate,
+          _pref->contains(kBitrateKey) && _pref->value(kBitrateKey).toDouble() == bitrate);
     if (changed) _pref->sync();
 }
 
-std::optional<QString> UserPreferences::fallbackPin() const
-{
+std::optional<QString> UserPreferences::fallbackPin() const {
     if (!_pref) return std::nullopt;
     const QVariant v = _pref->value(kFallbackPinKey);
     if (!v.isValid()) return std::nullopt;

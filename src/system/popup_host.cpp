@@ -15,21 +15,20 @@ constexpr QSize kPopupSize(220, 140);
 }
 
 PopupHost::PopupHost(const ScreenContext& context, WindowChannel* channel, QObject* parent)
-    : QObject(parent), _context(context), _channel(channel)
-{
+    : QObject(parent), _context(context), _channel(channel) {
     if (_channel) _channel->setHandler([this](const WindowChannel::Call& call) { handle(call); });
     if (BlocStart* bloc = _context.blocStart()) {
         // The popup's switch follows the engine's state.
         bloc->listen(this, [this](bool started) {
             if (popupRunning() && _channel) {
-                _channel->send(kPopupId, QStringLiteral("onSend"), started ? QStringLiteral("Start") : QStringLiteral("Stop"));
+                _channel->send(kPopupId, QStringLiteral("onSend"),
+                               started ? QStringLiteral("Start") : QStringLiteral("Stop"));
             }
         });
     }
 }
 
-PopupHost::~PopupHost()
-{
+PopupHost::~PopupHost() {
     if (_channel) _channel->removeHandler();
     if (popupRunning()) {
         _popup->kill();
@@ -37,23 +36,23 @@ PopupHost::~PopupHost()
     }
 }
 
-QPoint PopupHost::popupPosition() const
-{
+QPoint PopupHost::popupPosition() const {
     const QRect icon = TrayFacility::instance().geometry();
-    QScreen* screen = icon.isValid() ? QGuiApplication::screenAt(icon.center()) : QGuiApplication::primaryScreen();
+    QScreen* screen = icon.isValid() ? QGuiApplication::screenAt(icon.center())
+                                     : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    QPoint at = icon.isValid() ? QPoint(icon.center().x() - kPopupSize.width() / 2,
-                                        icon.top() > area.center().y() ? icon.top() - kPopupSize.height() - 4
-                                                                       : icon.bottom() + 4)
-                               : area.bottomRight() - QPoint(kPopupSize.width() + 8, kPopupSize.height() + 8);
+    QPoint at = icon.isValid()
+                    ? QPoint(icon.center().x() - kPopupSize.width() / 2,
+                             icon.top() > area.center().y() ? icon.top() - kPopupSize.height() - 4
+                                                            : icon.bottom() + 4)
+                    : area.bottomRight() - QPoint(kPopupSize.width() + 8, kPopupSize.height() + 8);
     // Always wholly on the screen.
     at.setX(std::clamp(at.x(), area.left(), area.right() - kPopupSize.width()));
     at.setY(std::clamp(at.y(), area.top(), area.bottom() - kPopupSize.height()));
     return at;
 }
 
-void PopupHost::openPopup()
-{
+void PopupHost::openPopup() {
     if (popupRunning()) {
         _popup->kill();
         _popup->waitForFinished(1000);
@@ -68,15 +67,15 @@ void PopupHost::openPopup()
                    QString::fromUtf8(QJsonDocument(args).toJson(QJsonDocument::Compact))});
 }
 
-void PopupHost::handle(const WindowChannel::Call& call)
-{
+void PopupHost::handle(const WindowChannel::Call& call) {
     const QString& text = call.argument;
     if (text == QLatin1String("Open")) {
         SystemTray::instance().showWindow();
     } else if (text == QLatin1String("Quit")) {
         SystemTray::instance().onCloseWindow();
     } else if (text == QLatin1String("Start") || text == QLatin1String("Stop")) {
-        if (BlocStart* bloc = _context.blocStart()) bloc->add(StartToggle{_context, text == QLatin1String("Start")});
+        if (BlocStart* bloc = _context.blocStart())
+            bloc->add(StartToggle{_context, text == QLatin1String("Start")});
     } else if (text == QLatin1String("Already") && call.from == kPopupId && _channel) {
         // A new popup is up: its countdown starts now.
         _channel->send(kPopupId, QStringLiteral("onSend"), QStringLiteral("StartTimer"));

@@ -5,16 +5,14 @@
 #include "services/core.h"
 #include "ui/display_texts.h"
 
-SystemTray& SystemTray::instance()
-{
+SystemTray& SystemTray::instance() {
     static SystemTray* _tray = new SystemTray();
     return *_tray;
 }
 
 SystemTray::SystemTray() : core(Core::instance()) {}
 
-void SystemTray::init()
-{
+void SystemTray::init() {
     const QString iconPath = _iconPathList.first();
     const QString title = displayText(QStringLiteral("SystemTrayTitle"));
     const QString tooltip = displayText(QStringLiteral("SystemTrayTooltip"));
@@ -27,11 +25,11 @@ void SystemTray::init()
     tray().setEventHandler([this](const QString& event) { handleEvent(event); });
     // Until the engine says it runs, the icon shows it stopped.
     setEngineRunning(false);
-    connect(&core, &Core::runningChanged, this, &SystemTray::setEngineRunning, Qt::UniqueConnection);
+    connect(&core, &Core::runningChanged, this, &SystemTray::setEngineRunning,
+            Qt::UniqueConnection);
 }
 
-void SystemTray::handleEvent(const QString& event)
-{
+void SystemTray::handleEvent(const QString& event) {
     if (event == QLatin1String("right-click")) {
         _popupMenu();
     } else if (event == QLatin1String("click")) {
@@ -46,32 +44,31 @@ void SystemTray::handleEvent(const QString& event)
     }
 }
 
-void SystemTray::showWindow()
-{
+void SystemTray::showWindow() {
     WindowManager::instance().show();
     WindowManager::instance().focus();
 }
 
-void SystemTray::_popupMenu() { tray().popUpContextMenu(); }
+void SystemTray::_popupMenu() {
+    tray().popUpContextMenu();
+}
 
-void SystemTray::onCloseWindow()
-{
+void SystemTray::onCloseWindow() {
     core.shutdown();
     tray().remove();
     WindowManager::instance().close();
     WindowManager::instance().destroy();
 }
 
-void SystemTray::setEngineRunning(bool running)
-{
+void SystemTray::setEngineRunning(bool running) {
     _running = running;
     tray().setIcon(_iconPathList.value(running ? 0 : 1));
     tray().setToolTip(displayText(QStringLiteral("SystemTrayTooltip")) +
-                      (running ? QStringLiteral("\nThe engine is running") : QStringLiteral("\nThe engine is stopped")));
+                      (running ? QStringLiteral("\nThe engine is running")
+                               : QStringLiteral("\nThe engine is stopped")));
 }
 
-void SystemTray::followClientList(BlocServices& bloc)
-{
+void SystemTray::followClientList(BlocServices& bloc) {
     bloc.listen(this, [this](const ServiceListRef& list) {
         // Lists come in pairs around an empty one; only a full list says who left.
         if (list->isEmpty()) return;

@@ -14,23 +14,20 @@
 #include "system/auto_update.h"
 
 namespace {
-void fail(const QString& message, int code = 1)
-{
+void fail(const QString& message, int code = 1) {
     std::fprintf(stderr, "varnoth: %s\n", qPrintable(message));
     std::fflush(stderr);
     QCoreApplication::exit(code);
 }
 }  // namespace
 
-void applyApplicationIdentity()
-{
+void applyApplicationIdentity() {
     QCoreApplication::setOrganizationName(QStringLiteral("Varnoth"));
     QCoreApplication::setApplicationName(QStringLiteral("Varnoth Desktop"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VARNOTH_VERSION));
 }
 
-PopupArguments parsePopupArguments(const QStringList& arguments)
-{
+PopupArguments parsePopupArguments(const QStringList& arguments) {
     if (arguments.size() < 3) {
         throw std::invalid_argument("multi_window needs a window id and an argument map");
     }
@@ -48,15 +45,13 @@ PopupArguments parsePopupArguments(const QStringList& arguments)
     return result;
 }
 
-int WindowsProperty::_checkOneInstance()
-{
+int WindowsProperty::_checkOneInstance() {
     // Any other copy, not only exactly one, means this start would open a second window
     // and a second engine.
     return ProcessTable::otherCopies().isEmpty() ? 0 : -1;
 }
 
-int WindowsProperty::init()
-{
+int WindowsProperty::init() {
     if (const int code = _checkOneInstance(); code != 0) return code;
     WindowManager& window = WindowManager::instance();
     window.ensureInitialized();
@@ -71,12 +66,11 @@ int WindowsProperty::init()
 }
 
 WindowsProperty::WindowsProperty()
-    : _userPref(UserPreferences::instance()), _core(Core::instance()), _update(AutoUpdate::instance())
-{
-}
+    : _userPref(UserPreferences::instance()),
+      _core(Core::instance()),
+      _update(AutoUpdate::instance()) {}
 
-void WindowsProperty::parseArguments(const QStringList& arguments)
-{
+void WindowsProperty::parseArguments(const QStringList& arguments) {
     try {
         _userPref.init();
         _core.init();
@@ -88,10 +82,13 @@ void WindowsProperty::parseArguments(const QStringList& arguments)
         QObject::connect(&_core, &Core::startFailed, qApp, [](int result) {
             fail(QStringLiteral("the engine did not start (code %1)").arg(result), 2);
         });
-        QObject::connect(&_core, &Core::channelOpened, qApp, [] {
-            std::printf("varnoth: the engine is running\n");
-            std::fflush(stdout);
-        }, Qt::SingleShotConnection);
+        QObject::connect(
+            &_core, &Core::channelOpened, qApp,
+            [] {
+                std::printf("varnoth: the engine is running\n");
+                std::fflush(stdout);
+            },
+            Qt::SingleShotConnection);
         onTerminationRequest(qApp, [this] {
             _core.shutdown();
             QCoreApplication::exit(0);

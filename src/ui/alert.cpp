@@ -14,17 +14,16 @@
 
 namespace {
 
-QString _style(const QColor& background)
-{
-    return QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 8px;"
-                          " font-weight: 600; padding: 0 18px; }"
-                          "QPushButton:focus { border: 2px solid #225F5F; }"
-                          "QPushButton:pressed { background: %2; }")
+QString _style(const QColor& background) {
+    return QStringLiteral(
+               "QPushButton { background: %1; color: white; border: none; border-radius: 8px;"
+               " font-weight: 600; padding: 0 18px; }"
+               "QPushButton:focus { border: 2px solid #225F5F; }"
+               "QPushButton:pressed { background: %2; }")
         .arg(background.name(), background.darker(115).name());
 }
 
-QPushButton* _text(const QString& label, const QColor& background)
-{
+QPushButton* _text(const QString& label, const QColor& background) {
     auto* button = new QPushButton(label);
     button->setMinimumSize(100, 50);
     button->setCursor(Qt::PointingHandCursor);
@@ -34,13 +33,13 @@ QPushButton* _text(const QString& label, const QColor& background)
 
 }  // namespace
 
-SettingsAlertDialog::SettingsAlertDialog(EditingBuffer* nameController, QList<EditingBuffer*> pinControllers,
-                                         double bitrate, QWidget* parent)
+SettingsAlertDialog::SettingsAlertDialog(EditingBuffer* nameController,
+                                         QList<EditingBuffer*> pinControllers, double bitrate,
+                                         QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       _nameController(nameController),
       _pinControllers(std::move(pinControllers)),
-      _bitrate(bitrate)
-{
+      _bitrate(bitrate) {
     setObjectName(QStringLiteral("settingsAlert"));
     setModal(true);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -71,27 +70,23 @@ SettingsAlertDialog::SettingsAlertDialog(EditingBuffer* nameController, QList<Ed
     _apply->setFocus();
 }
 
-void SettingsAlertDialog::_saveConfig()
-{
+void SettingsAlertDialog::_saveConfig() {
     QStringList pins;
     for (const EditingBuffer* b : std::as_const(_pinControllers)) pins << b->text();
     applySettings(_nameController ? _nameController->text() : QString(), pins, _bitrate);
 }
 
-void SettingsAlertDialog::closeByButton()
-{
+void SettingsAlertDialog::closeByButton() {
     _closingByButton = true;
     done(QDialog::Accepted);
 }
 
-void SettingsAlertDialog::closeEvent(QCloseEvent* event)
-{
+void SettingsAlertDialog::closeEvent(QCloseEvent* event) {
     // Only the two buttons close the dialog.
     if (!_closingByButton) event->ignore();
 }
 
-void SettingsAlertDialog::paintEvent(QPaintEvent*)
-{
+void SettingsAlertDialog::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0, 0, 0, 40), 1));
@@ -100,10 +95,10 @@ void SettingsAlertDialog::paintEvent(QPaintEvent*)
 }
 
 SettingsAlertDialog* Alert::showSettingsAlert(QWidget* parent, EditingBuffer* nameController,
-                                              const QList<EditingBuffer*>& pinControllers, double bitrate,
-                                              std::function<void()> closed)
-{
-    auto* dialog = new SettingsAlertDialog(nameController, pinControllers, bitrate, parent ? parent->window() : nullptr);
+                                              const QList<EditingBuffer*>& pinControllers,
+                                              double bitrate, std::function<void()> closed) {
+    auto* dialog = new SettingsAlertDialog(nameController, pinControllers, bitrate,
+                                           parent ? parent->window() : nullptr);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QDialog::finished, dialog, [closed = std::move(closed)](int) {
         if (closed) closed();

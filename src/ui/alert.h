@@ -39,6 +39,6 @@ public:
     // Shows the dialog over `parent`'s window; `closed` runs once it has closed, whichever
     // button closed it.
     SettingsAlertDialog* showSettingsAlert(QWidget* parent, EditingBuffer* nameController,
-                                           const QList<EditingBuffer*>& pinControllers, double bitrate,
-                                           std::function<void()> closed);
+                                           const QList<EditingBuffer*>& pinControllers,
+                                           double bitrate, std::function<void()> closed);
 };

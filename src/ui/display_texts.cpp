@@ -2,8 +2,7 @@
 
 #include <QHash>
 
-const QList<QPair<QString, QString>>& displayTexts()
-{
+const QList<QPair<QString, QString>>& displayTexts() {
     static const QList<QPair<QString, QString>> table{
         {"Monitoring", "Monitoring"},
         {"Settings", "Settings"},
@@ -39,8 +38,7 @@ const QList<QPair<QString, QString>>& displayTexts()
     return table;
 }
 
-QString displayText(const QString& id)
-{
+QString displayText(const QString& id) {
     static const QHash<QString, QString> byId = [] {
         QHash<QString, QString> map;
         for (const auto& [key, text] : displayTexts()) map.insert(key, text);

@@ -6,7 +6,16 @@
 
 // Our own vector icons, drawn from SVG in any colour and at any size, so that they look the
 // same everywhere and stay sharp at any display scaling.
-enum class IconKind { bulletedList, checklist, information, gear, computer, link, twoWayArrows, refresh };
+enum class IconKind {
+    bulletedList,
+    checklist,
+    information,
+    gear,
+    computer,
+    link,
+    twoWayArrows,
+    refresh
+};
 
 QIcon makeIcon(IconKind kind, const QColor& color);
 

@@ -7,26 +7,25 @@ namespace {
 const char* const kName = "transientNotice";
 }
 
-Notice::Notice(QWidget* window) : QLabel(window)
-{
+Notice::Notice(QWidget* window) : QLabel(window) {
     setObjectName(QLatin1String(kName));
     setWordWrap(true);
     setAlignment(Qt::AlignCenter);
     setTextInteractionFlags(Qt::TextSelectableByMouse);
-    setStyleSheet(QStringLiteral("QLabel { background: rgba(34, 34, 34, 235); color: white;"
-                                 " border-radius: 8px; padding: 10px 14px; }"));
+    setStyleSheet(
+        QStringLiteral("QLabel { background: rgba(34, 34, 34, 235); color: white;"
+                       " border-radius: 8px; padding: 10px 14px; }"));
     setAttribute(Qt::WA_DeleteOnClose);
     window->installEventFilter(this);
 }
 
-Notice* Notice::current(QWidget* host)
-{
-    return host ? host->window()->findChild<Notice*>(QLatin1String(kName), Qt::FindDirectChildrenOnly)
+Notice* Notice::current(QWidget* host) {
+    return host ? host->window()->findChild<Notice*>(QLatin1String(kName),
+                                                     Qt::FindDirectChildrenOnly)
                 : nullptr;
 }
 
-Notice* Notice::show(QWidget* host, const QString& text, int ms)
-{
+Notice* Notice::show(QWidget* host, const QString& text, int ms) {
     if (!host) return nullptr;
     if (Notice* old = current(host)) {
         old->setObjectName(QString());
@@ -41,8 +40,7 @@ Notice* Notice::show(QWidget* host, const QString& text, int ms)
     return notice;
 }
 
-void Notice::place()
-{
+void Notice::place() {
     QWidget* window = parentWidget();
     const int width = window->width() - 40;
     setFixedWidth(width);
@@ -50,8 +48,7 @@ void Notice::place()
     setGeometry(20, window->height() - height - 16, width, height);
 }
 
-bool Notice::eventFilter(QObject* watched, QEvent* event)
-{
+bool Notice::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize) place();
     return QLabel::eventFilter(watched, event);
 }

@@ -6,16 +6,14 @@
 #include "ui/commons/style.h"
 #include "ui/commons/texts.h"
 
-void setPageBackground(QWidget* page)
-{
+void setPageBackground(QWidget* page) {
     page->setAutoFillBackground(true);
     QPalette background = page->palette();
     background.setColor(QPalette::Window, style::kPageBackground);
     page->setPalette(background);
 }
 
-QWidget* pageHeading(IconKind icon, const QString& title, QWidget* trailing)
-{
+QWidget* pageHeading(IconKind icon, const QString& title, QWidget* trailing) {
     auto* heading = new QWidget;
     heading->setObjectName(QStringLiteral("_Title"));
     auto* layout = new QVBoxLayout(heading);

@@ -6,8 +6,7 @@
 
 namespace style {
 
-void applyApplicationLook()
-{
+void applyApplicationLook() {
     QFont font = QApplication::font();
     font.setPointSizeF(10.5);
     QApplication::setFont(font);
@@ -20,16 +19,14 @@ void applyApplicationLook()
     QApplication::setPalette(palette);
 }
 
-QString textField()
-{
+QString textField() {
     return QStringLiteral(
         "QLineEdit { background: white; border: 1px solid #333333; border-radius: 10px;"
         " padding: 6px 10px; color: #222222; selection-background-color: #38A3A3; }"
         "QLineEdit:focus { border: 1px solid #38A3A3; }");
 }
 
-QString elevatedButton()
-{
+QString elevatedButton() {
     return QStringLiteral(
         "QPushButton { background: #38A3A3; color: white; border: none; border-radius: 7px;"
         " padding: 6px 16px; font-weight: 600; }"

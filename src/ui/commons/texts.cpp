@@ -18,8 +18,7 @@ struct SelectableText::Layout {
 };
 
 namespace {
-QTextOption wrapping(Qt::Alignment alignment)
-{
+QTextOption wrapping(Qt::Alignment alignment) {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setAlignment(alignment);
@@ -27,11 +26,12 @@ QTextOption wrapping(Qt::Alignment alignment)
 }
 
 // A layout breaks lines only at line separators, not at line feeds; the length stays.
-QString forLayout(QString text) { return text.replace(QLatin1Char('\n'), QChar::LineSeparator); }
+QString forLayout(QString text) {
+    return text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+}
 
 // Lays `text` out in `width`; answers the number of lines and the height.
-std::pair<int, qreal> layOut(QTextLayout& layout, int width)
-{
+std::pair<int, qreal> layOut(QTextLayout& layout, int width) {
     layout.beginLayout();
     qreal y = 0;
     int lines = 0;
@@ -46,8 +46,8 @@ std::pair<int, qreal> layOut(QTextLayout& layout, int width)
 }
 }  // namespace
 
-SelectableText::SelectableText(const QString& text, QWidget* parent) : QWidget(parent), _text(text)
-{
+SelectableText::SelectableText(const QString& text, QWidget* parent)
+    : QWidget(parent), _text(text) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -56,8 +56,7 @@ SelectableText::SelectableText(const QString& text, QWidget* parent) : QWidget(p
     setCursor(Qt::IBeamCursor);
 }
 
-void SelectableText::setText(const QString& text)
-{
+void SelectableText::setText(const QString& text) {
     if (text == _text) return;
     _text = text;
     _anchor = _cursor = -1;
@@ -66,42 +65,36 @@ void SelectableText::setText(const QString& text)
     update();
 }
 
-void SelectableText::setColor(const QColor& color)
-{
+void SelectableText::setColor(const QColor& color) {
     _color = color;
     update();
 }
 
-void SelectableText::setBold(bool bold)
-{
+void SelectableText::setBold(bool bold) {
     QFont f = font();
     f.setBold(bold);
     setFont(f);
 }
 
-void SelectableText::setPointSizeFactor(qreal factor)
-{
+void SelectableText::setPointSizeFactor(qreal factor) {
     QFont f = font();
     f.setPointSizeF(f.pointSizeF() * factor);
     setFont(f);
 }
 
-void SelectableText::setMaxLines(int lines)
-{
+void SelectableText::setMaxLines(int lines) {
     _maxLines = lines;
     _layouts.clear();
     updateGeometry();
 }
 
-void SelectableText::setAlignment(Qt::Alignment alignment)
-{
+void SelectableText::setAlignment(Qt::Alignment alignment) {
     _alignment = alignment;
     _layouts.clear();
     update();
 }
 
-const SelectableText::Layout& SelectableText::layoutFor(int width) const
-{
+const SelectableText::Layout& SelectableText::layoutFor(int width) const {
     width = qMax(1, width);
     for (const auto& known : _layouts) {
         if (known->width == width) return *known;
@@ -129,32 +122,34 @@ const SelectableText::Layout& SelectableText::layoutFor(int width) const
     return *layout;
 }
 
-QString SelectableText::shownText() const { return layoutFor(contentsRect().width()).shown; }
-int SelectableText::lineCount() const { return layoutFor(contentsRect().width()).lines; }
+QString SelectableText::shownText() const {
+    return layoutFor(contentsRect().width()).shown;
+}
+int SelectableText::lineCount() const {
+    return layoutFor(contentsRect().width()).lines;
+}
 
-int SelectableText::heightForWidth(int width) const
-{
+int SelectableText::heightForWidth(int width) const {
     const QMargins m = contentsMargins();
     return qCeil(layoutFor(width - m.left() - m.right()).height) + m.top() + m.bottom();
 }
 
-QSize SelectableText::sizeHint() const
-{
+QSize SelectableText::sizeHint() const {
     const int natural = QFontMetrics(font()).horizontalAdvance(_text) + 2;
     const int width = qMin(natural, 360);
     return {width, heightForWidth(width)};
 }
 
-QSize SelectableText::minimumSizeHint() const { return {20, QFontMetrics(font()).height()}; }
+QSize SelectableText::minimumSizeHint() const {
+    return {20, QFontMetrics(font()).height()};
+}
 
-void SelectableText::resizeEvent(QResizeEvent* event)
-{
+void SelectableText::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     update();
 }
 
-void SelectableText::changeEvent(QEvent* event)
-{
+void SelectableText::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         _layouts.clear();
         updateGeometry();
@@ -162,8 +157,7 @@ void SelectableText::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-void SelectableText::paintEvent(QPaintEvent*)
-{
+void SelectableText::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect area = contentsRect();
     const Layout& layout = layoutFor(area.width());
@@ -180,8 +174,7 @@ void SelectableText::paintEvent(QPaintEvent*)
     layout.text->draw(&p, area.topLeft(), selections);
 }
 
-int SelectableText::positionAt(const QPoint& point) const
-{
+int SelectableText::positionAt(const QPoint& point) const {
     const QRect area = contentsRect();
     const Layout& layout = layoutFor(area.width());
     const QPointF local = point - area.topLeft();
@@ -194,43 +187,39 @@ int SelectableText::positionAt(const QPoint& point) const
     return 0;
 }
 
-void SelectableText::mousePressEvent(QMouseEvent* event)
-{
+void SelectableText::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
     _anchor = _cursor = positionAt(event->position().toPoint());
     update();
 }
 
-void SelectableText::mouseMoveEvent(QMouseEvent* event)
-{
+void SelectableText::mouseMoveEvent(QMouseEvent* event) {
     if (!(event->buttons() & Qt::LeftButton) || _anchor < 0) return;
     _cursor = positionAt(event->position().toPoint());
     update();
 }
 
-void SelectableText::mouseDoubleClickEvent(QMouseEvent*) { selectAll(); }
+void SelectableText::mouseDoubleClickEvent(QMouseEvent*) {
+    selectAll();
+}
 
-void SelectableText::selectAll()
-{
+void SelectableText::selectAll() {
     _anchor = 0;
     _cursor = static_cast<int>(shownText().size());
     update();
 }
 
-QString SelectableText::selectedText() const
-{
+QString SelectableText::selectedText() const {
     if (_anchor < 0 || _cursor < 0) return {};
     return shownText().mid(qMin(_anchor, _cursor), qAbs(_cursor - _anchor));
 }
 
-void SelectableText::copy() const
-{
+void SelectableText::copy() const {
     const QString selected = selectedText();
     if (!selected.isEmpty()) QGuiApplication::clipboard()->setText(selected);
 }
 
-void SelectableText::keyPressEvent(QKeyEvent* event)
-{
+void SelectableText::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
         copy();
     } else if (event->matches(QKeySequence::SelectAll)) {
@@ -240,8 +229,7 @@ void SelectableText::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void SelectableText::contextMenuEvent(QContextMenuEvent* event)
-{
+void SelectableText::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     QAction* copyAction = menu.addAction(tr("Copy"), this, [this] { copy(); });
     copyAction->setEnabled(!selectedText().isEmpty());
@@ -249,8 +237,7 @@ void SelectableText::contextMenuEvent(QContextMenuEvent* event)
     menu.exec(event->globalPos());
 }
 
-QWidget* makeRule(const QColor& color, QWidget* parent)
-{
+QWidget* makeRule(const QColor& color, QWidget* parent) {
     auto* rule = new QFrame(parent);
     rule->setFixedHeight(1);
     rule->setAutoFillBackground(true);

@@ -4,8 +4,7 @@
 
 UIElevatedButton::UIElevatedButton(const QString& label, std::function<void()> onPressed,
                                    bool enabled, QWidget* parent)
-    : QPushButton(label, parent)
-{
+    : QPushButton(label, parent) {
     setStyleSheet(style::elevatedButton());
     setCursor(Qt::PointingHandCursor);
     setMinimumHeight(34);

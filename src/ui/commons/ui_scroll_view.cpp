@@ -4,8 +4,7 @@
 #include <QScrollerProperties>
 #include <QVBoxLayout>
 
-UIScrollView::UIScrollView(QWidget* parent) : QScrollArea(parent)
-{
+UIScrollView::UIScrollView(QWidget* parent) : QScrollArea(parent) {
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -32,6 +31,10 @@ UIScrollView::UIScrollView(QWidget* parent) : QScrollArea(parent)
 }
 
 // The gesture recognizer registered for this area is Qt's to free, and only on ungrab.
-UIScrollView::~UIScrollView() { QScroller::ungrabGesture(viewport()); }
+UIScrollView::~UIScrollView() {
+    QScroller::ungrabGesture(viewport());
+}
 
-void UIScrollView::addChild(QWidget* child) { _column->addWidget(child); }
+void UIScrollView::addChild(QWidget* child) {
+    _column->addWidget(child);
+}

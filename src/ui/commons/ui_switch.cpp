@@ -13,9 +13,10 @@ UISwitch::UISwitch(bool value, std::function<void(bool)> onToggle, QWidget* pare
     : QWidget(parent),
       _value(value),
       _onToggle(std::move(onToggle)),
-      _blocEnabledSwitch(new BlocEnabledSwitch(this))
-{
-    _toggleEnabledSwitch = [this](bool enabled) { _blocEnabledSwitch->add(ToggleEnabledSwitch{enabled}); };
+      _blocEnabledSwitch(new BlocEnabledSwitch(this)) {
+    _toggleEnabledSwitch = [this](bool enabled) {
+        _blocEnabledSwitch->add(ToggleEnabledSwitch{enabled});
+    };
     setFixedSize(sizeHint());
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
@@ -26,15 +27,13 @@ UISwitch::UISwitch(bool value, std::function<void(bool)> onToggle, QWidget* pare
     });
 }
 
-void UISwitch::setValue(bool value)
-{
+void UISwitch::setValue(bool value) {
     if (_value == value) return;
     _value = value;
     update();
 }
 
-void UISwitch::flip()
-{
+void UISwitch::flip() {
     // Resting, or a flip whose rest has not begun yet (two clicks in one batch of input).
     if (!_blocEnabledSwitch->state() || _flipPending) return;
     _flipPending = true;
@@ -44,22 +43,20 @@ void UISwitch::flip()
     QTimer::singleShot(kRestMs, _blocEnabledSwitch, [this] { _toggleEnabledSwitch(true); });
 }
 
-void UISwitch::mouseReleaseEvent(QMouseEvent* event)
-{
+void UISwitch::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) flip();
 }
 
-void UISwitch::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+void UISwitch::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+        event->key() == Qt::Key_Enter) {
         flip();
         return;
     }
     QWidget::keyPressEvent(event);
 }
 
-void UISwitch::paintEvent(QPaintEvent*)
-{
+void UISwitch::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF track = QRectF(rect()).adjusted(2, 4, -2, -4);
@@ -75,7 +72,8 @@ void UISwitch::paintEvent(QPaintEvent*)
 
     const QPointF c = thumb.center();
     const qreal s = d * 0.22;
-    QPen mark(_value ? style::kAccent : QColor(Qt::white), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen mark(_value ? style::kAccent : QColor(Qt::white), 2.2, Qt::SolidLine, Qt::RoundCap,
+              Qt::RoundJoin);
     p.setPen(mark);
     p.setBrush(Qt::NoBrush);
     if (_value) {
@@ -91,6 +89,7 @@ void UISwitch::paintEvent(QPaintEvent*)
     if (hasFocus()) {
         p.setPen(QPen(style::kAccent.darker(150), 1, Qt::DotLine));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), height() / 2, height() / 2);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), height() / 2,
+                          height() / 2);
     }
 }

@@ -10,8 +10,7 @@ class LengthLimitValidator : public QValidator {
 public:
     explicit LengthLimitValidator(UITextformfield* field) : QValidator(field), _field(field) {}
 
-    State validate(QString& input, int& pos) const override
-    {
+    State validate(QString& input, int& pos) const override {
         if (_field->_syncing) return Acceptable;  // text set by the program is not filtered
         const TextEditingValue before = TextEditingValue::caretAt(_field->_committed, 0);
         const TextEditingValue after = TextEditingValue::caretAt(input, pos);
@@ -29,10 +28,10 @@ private:
     UITextformfield* _field;
 };
 
-UITextformfield::UITextformfield(EditingBuffer* buffer, std::function<void(const QString&)> onChanged,
-                                 const QString& hint, QWidget* parent)
-    : QLineEdit(parent), _buffer(buffer), _onChanged(std::move(onChanged))
-{
+UITextformfield::UITextformfield(EditingBuffer* buffer,
+                                 std::function<void(const QString&)> onChanged, const QString& hint,
+                                 QWidget* parent)
+    : QLineEdit(parent), _buffer(buffer), _onChanged(std::move(onChanged)) {
     setPlaceholderText(hint);
     setValidator(new LengthLimitValidator(this));
     setStyleSheet(style::textField());
@@ -40,15 +39,15 @@ UITextformfield::UITextformfield(EditingBuffer* buffer, std::function<void(const
     QPalette p = palette();
     p.setColor(QPalette::PlaceholderText, style::kHint);
     setPalette(p);
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { _committed = text; });
+    connect(this, &QLineEdit::textChanged, this,
+            [this](const QString& text) { _committed = text; });
     connect(this, &QLineEdit::textEdited, this, &UITextformfield::takeEdit);
     connect(this, &QLineEdit::cursorPositionChanged, this, &UITextformfield::takeCursor);
     if (_buffer) connect(_buffer, &EditingBuffer::changed, this, &UITextformfield::showBuffer);
     showBuffer();
 }
 
-void UITextformfield::showBuffer()
-{
+void UITextformfield::showBuffer() {
     if (!_buffer || _syncing) return;
     _syncing = true;
     const TextEditingValue& v = _buffer->value();
@@ -63,8 +62,7 @@ void UITextformfield::showBuffer()
     _syncing = false;
 }
 
-void UITextformfield::takeEdit(const QString& edited)
-{
+void UITextformfield::takeEdit(const QString& edited) {
     if (!_buffer || _syncing) return;
     const bool changed = edited != _buffer->text();
     _syncing = true;
@@ -73,8 +71,7 @@ void UITextformfield::takeEdit(const QString& edited)
     if (changed && _onChanged) _onChanged(edited);
 }
 
-void UITextformfield::takeCursor()
-{
+void UITextformfield::takeCursor() {
     if (!_buffer || _syncing || text() != _buffer->text()) return;
     _syncing = true;
     const int base = hasSelectedText() ? selectionStart() : cursorPosition();

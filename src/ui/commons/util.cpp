@@ -2,8 +2,7 @@
 
 #include <QTextBoundaryFinder>
 
-int LengthLimitFormatter::bytesLength(const QString& text)
-{
+int LengthLimitFormatter::bytesLength(const QString& text) {
     int bytes = 0;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -12,7 +11,8 @@ int LengthLimitFormatter::bytesLength(const QString& text)
             bytes += 1;
         } else if (c < 0x800) {
             bytes += 2;
-        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n &&
+                   QChar::isLowSurrogate(text[i + 1].unicode())) {
             bytes += 4;
             ++i;
         } else {
@@ -22,15 +22,15 @@ int LengthLimitFormatter::bytesLength(const QString& text)
     return bytes;
 }
 
-TextEditingValue LengthLimitFormatter::truncate(const TextEditingValue& value) const
-{
+TextEditingValue LengthLimitFormatter::truncate(const TextEditingValue& value) const {
     QString kept = value.text;
     if (bytesLength(value.text) > _maxBytes) {
         kept.clear();
         int count = 0;
         QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, value.text);
         qsizetype start = 0;
-        for (qsizetype end = clusters.toNextBoundary(); end != -1; end = clusters.toNextBoundary()) {
+        for (qsizetype end = clusters.toNextBoundary(); end != -1;
+             end = clusters.toNextBoundary()) {
             const QString cluster = value.text.mid(start, end - start);
             const int size = bytesLength(cluster);
             if (count + size > _maxBytes) break;
@@ -50,8 +50,7 @@ TextEditingValue LengthLimitFormatter::truncate(const TextEditingValue& value) c
 }
 
 TextEditingValue LengthLimitFormatter::formatEditUpdate(const TextEditingValue& oldValue,
-                                                        const TextEditingValue& newValue) const
-{
+                                                        const TextEditingValue& newValue) const {
     if (bytesLength(newValue.text) <= _maxBytes) return newValue;
     if (bytesLength(oldValue.text) == _maxBytes) return oldValue;
     return truncate(newValue);

@@ -6,8 +6,7 @@
 #include "blocs/tray_start_bloc.h"
 #include "ui/system_tray/popup_menu_content.h"
 
-bool startedFromArgs(const QJsonObject& args)
-{
+bool startedFromArgs(const QJsonObject& args) {
     for (auto it = args.begin(); it != args.end(); ++it) {
         if (it.value().isBool() && it.value().toBool()) return true;
     }
@@ -18,8 +17,7 @@ PopupMenu::PopupMenu(int id, QJsonObject arguments, WindowChannel* channel, QWid
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       windowId(id),
       args(std::move(arguments)),
-      _channel(channel)
-{
+      _channel(channel) {
     setObjectName(QStringLiteral("PopupMenu"));
     setWindowTitle(QStringLiteral("Varnoth Desktop menu"));
     setAttribute(Qt::WA_TranslucentBackground);
@@ -28,18 +26,17 @@ PopupMenu::PopupMenu(int id, QJsonObject arguments, WindowChannel* channel, QWid
     _quitPrevMenu();
     _started = startedFromArgs(args);
     if (_channel) {
-        _channel->setHandler([this](const WindowChannel::Call& call) { _handleMethodCallback(call); });
+        _channel->setHandler(
+            [this](const WindowChannel::Call& call) { _handleMethodCallback(call); });
     }
     build();
 }
 
-PopupMenu::~PopupMenu()
-{
+PopupMenu::~PopupMenu() {
     if (_channel) _channel->removeHandler();
 }
 
-void PopupMenu::build()
-{
+void PopupMenu::build() {
     _blocTrayStart = new BlocTrayStart(_started, this);
     _onToggleStart = [this](bool value) {
         if (_blocTrayStart) _blocTrayStart->add(TrayStartToggle{value});
@@ -47,27 +44,26 @@ void PopupMenu::build()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
     _content = new PopupMenuContent(
-        _onToggleStart, [this] { _onStart(); }, [this] { _onStop(); }, [this] { _showMainWindow(); },
-        [this] { _closeMainWindow(); }, [this] { _closeMenu(); }, _blocTrayStart);
+        _onToggleStart, [this] { _onStart(); }, [this] { _onStop(); },
+        [this] { _showMainWindow(); }, [this] { _closeMainWindow(); }, [this] { _closeMenu(); },
+        _blocTrayStart);
     layout->addWidget(_content);
 }
 
-void PopupMenu::sendToMain(const QString& text, bool wait)
-{
+void PopupMenu::sendToMain(const QString& text, bool wait) {
     if (!_channel) return;
-    _channel->send(0, QStringLiteral("onSend"), text, [this, text, wait](bool ok, const QString& error) {
-        if (!ok && wait) failures << text + QStringLiteral(": ") + error;
-    });
+    _channel->send(0, QStringLiteral("onSend"), text,
+                   [this, text, wait](bool ok, const QString& error) {
+                       if (!ok && wait) failures << text + QStringLiteral(": ") + error;
+                   });
 }
 
-void PopupMenu::_quitPrevMenu()
-{
+void PopupMenu::_quitPrevMenu() {
     // Every failure is ignored: there may be no previous window.
     if (_channel) _channel->send(windowId - 1, QStringLiteral("onSend"), QStringLiteral("Already"));
 }
 
-void PopupMenu::_handleMethodCallback(const WindowChannel::Call& call)
-{
+void PopupMenu::_handleMethodCallback(const WindowChannel::Call& call) {
     const QString& text = call.argument;
     if (text == QLatin1String("Already")) {
         close();
@@ -81,8 +77,7 @@ void PopupMenu::_handleMethodCallback(const WindowChannel::Call& call)
     }
 }
 
-void PopupMenu::_startTimer()
-{
+void PopupMenu::_startTimer() {
     _stopTimer();
     _ticks = 0;
     if (!closeTimer) {
@@ -99,43 +94,43 @@ void PopupMenu::_startTimer()
     closeTimer->start(tickMs);
 }
 
-void PopupMenu::_stopTimer()
-{
+void PopupMenu::_stopTimer() {
     if (closeTimer) closeTimer->stop();
 }
 
-void PopupMenu::_closeMenu()
-{
+void PopupMenu::_closeMenu() {
     hide();
     sendToMain(QStringLiteral("MenuClosed"), true);
 }
 
-void PopupMenu::_closeMainWindow() { sendToMain(QStringLiteral("Quit"), false); }
+void PopupMenu::_closeMainWindow() {
+    sendToMain(QStringLiteral("Quit"), false);
+}
 
-void PopupMenu::_showMainWindow()
-{
+void PopupMenu::_showMainWindow() {
     allowOtherProcessForeground();
     sendToMain(QStringLiteral("Open"), false);
 }
 
-void PopupMenu::_onStart() { sendToMain(QStringLiteral("Start"), false); }
+void PopupMenu::_onStart() {
+    sendToMain(QStringLiteral("Start"), false);
+}
 
-void PopupMenu::_onStop() { sendToMain(QStringLiteral("Stop"), true); }
+void PopupMenu::_onStop() {
+    sendToMain(QStringLiteral("Stop"), true);
+}
 
-void PopupMenu::enterEvent(QEnterEvent* event)
-{
+void PopupMenu::enterEvent(QEnterEvent* event) {
     _stopTimer();
     QWidget::enterEvent(event);
 }
 
-void PopupMenu::leaveEvent(QEvent* event)
-{
+void PopupMenu::leaveEvent(QEvent* event) {
     _closeMenu();
     QWidget::leaveEvent(event);
 }
 
-void PopupMenu::paintEvent(QPaintEvent*)
-{
+void PopupMenu::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0, 0, 0, 50), 1));

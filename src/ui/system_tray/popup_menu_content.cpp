@@ -12,21 +12,22 @@
 #include "ui/display_texts.h"
 
 namespace {
-QPushButton* textButton(const QString& label)
-{
+QPushButton* textButton(const QString& label) {
     auto* button = new QPushButton(label);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(34);
     button->setStyleSheet(QStringLiteral(
-        "QPushButton { border: none; color: #222222; font-weight: 600; text-align: left; padding: 0 14px; }"
+        "QPushButton { border: none; color: #222222; font-weight: 600; text-align: left; padding: "
+        "0 14px; }"
         "QPushButton:hover, QPushButton:focus { background: #E6F3F3; color: #2F8C8C; }"));
     return button;
 }
 }  // namespace
 
-PopupMenuContent::PopupMenuContent(std::function<void(bool)> toggle, Action start, Action stop, Action open,
-                                   Action quit, Action close, BlocTrayStart* bloc, QWidget* parent)
+PopupMenuContent::PopupMenuContent(std::function<void(bool)> toggle, Action start, Action stop,
+                                   Action open, Action quit, Action close, BlocTrayStart* bloc,
+                                   QWidget* parent)
     : QWidget(parent),
       toggleStarted(std::move(toggle)),
       onStart(std::move(start)),
@@ -34,8 +35,7 @@ PopupMenuContent::PopupMenuContent(std::function<void(bool)> toggle, Action star
       onOpen(std::move(open)),
       onQuit(std::move(quit)),
       onClose(std::move(close)),
-      _blocTrayStart(bloc)
-{
+      _blocTrayStart(bloc) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 8, 0, 8);
     layout->setSpacing(4);
@@ -44,12 +44,14 @@ PopupMenuContent::PopupMenuContent(std::function<void(bool)> toggle, Action star
     auto* label = new SelectableText(QStringLiteral("Varnoth Desktop"));
     label->setBold(true);
     row->addWidget(label, 1);
-    _switch = new UISwitch(_blocTrayStart && _blocTrayStart->state(), [this](bool value) { _onToggleStart(value); });
+    _switch = new UISwitch(_blocTrayStart && _blocTrayStart->state(),
+                           [this](bool value) { _onToggleStart(value); });
     _switch->setToolTip(QStringLiteral("Start or stop the engine"));
     _switch->setAccessibleName(QStringLiteral("Engine"));
     row->addWidget(_switch);
     layout->addLayout(row);
-    if (_blocTrayStart) _blocTrayStart->listen(_switch, [this](bool started) { _switch->setValue(started); });
+    if (_blocTrayStart)
+        _blocTrayStart->listen(_switch, [this](bool started) { _switch->setValue(started); });
 
     layout->addWidget(makeRule(style::kDivider));
     _open = textButton(displayText(QStringLiteral("Open")));
@@ -67,8 +69,7 @@ PopupMenuContent::PopupMenuContent(std::function<void(bool)> toggle, Action star
     });
 }
 
-void PopupMenuContent::_onToggleStart(bool value)
-{
+void PopupMenuContent::_onToggleStart(bool value) {
     if (toggleStarted) toggleStarted(value);
     if (value) {
         if (onStart) onStart();

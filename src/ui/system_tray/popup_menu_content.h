@@ -12,8 +12,9 @@ class PopupMenuContent : public QWidget {
     Q_OBJECT
 public:
     using Action = std::function<void()>;
-    PopupMenuContent(std::function<void(bool)> toggleStarted, Action onStart, Action onStop, Action onOpen,
-                     Action onQuit, Action onClose, BlocTrayStart* bloc, QWidget* parent = nullptr);
+    PopupMenuContent(std::function<void(bool)> toggleStarted, Action onStart, Action onStop,
+                     Action onOpen, Action onQuit, Action onClose, BlocTrayStart* bloc,
+                     QWidget* parent = nullptr);
 
     void _onToggleStart(bool value);
     UISwitch* startSwitch() const { return _switch; }

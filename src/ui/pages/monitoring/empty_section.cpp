@@ -7,8 +7,7 @@
 #include "ui/commons/style.h"
 #include "ui/display_texts.h"
 
-EmptySection::EmptySection(QWidget* parent) : QWidget(parent)
-{
+EmptySection::EmptySection(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);

@@ -14,14 +14,14 @@
 #include "ui/pages/monitoring/empty_section.h"
 #include "ui/pages/monitoring/section.h"
 
-MonitoringPage::MonitoringPage(const ScreenContext& context, QWidget* parent) : QWidget(parent)
-{
+MonitoringPage::MonitoringPage(const ScreenContext& context, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("MonitoringPage"));
     setPageBackground(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(pageHeading(IconKind::bulletedList, displayText(QStringLiteral("Monitoring"))));
+    layout->addWidget(
+        pageHeading(IconKind::bulletedList, displayText(QStringLiteral("Monitoring"))));
 
     _scroll = new UIScrollView;
     auto* clientArea = new QWidget;
@@ -40,8 +40,7 @@ MonitoringPage::MonitoringPage(const ScreenContext& context, QWidget* parent) : 
     _initWidget(context);
 }
 
-void MonitoringPage::_initWidget(const ScreenContext& context)
-{
+void MonitoringPage::_initWidget(const ScreenContext& context) {
     _blocServices = context.blocServices();
     _latest = _blocServices ? _blocServices->state() : std::make_shared<ServiceList>();
     if (_blocServices) {
@@ -50,16 +49,14 @@ void MonitoringPage::_initWidget(const ScreenContext& context)
     rebuild();  // the current list at once
 }
 
-void MonitoringPage::onPublished(const ServiceListRef& list)
-{
+void MonitoringPage::onPublished(const ServiceListRef& list) {
     _latest = list;
     if (_rebuildTimer.isActive()) return;
     const qint64 since = _sinceRebuild.isValid() ? _sinceRebuild.elapsed() : kFrameMs;
     _rebuildTimer.start(static_cast<int>(qMax<qint64>(0, kFrameMs - since)));
 }
 
-QList<Section*> MonitoringPage::sections() const
-{
+QList<Section*> MonitoringPage::sections() const {
     QList<Section*> shown;
     for (Section* s : _pool) {
         if (!s->isHidden()) shown << s;
@@ -67,8 +64,7 @@ QList<Section*> MonitoringPage::sections() const
     return shown;
 }
 
-void MonitoringPage::rebuild()
-{
+void MonitoringPage::rebuild() {
     _shown = _latest;
     ++_rebuilds;
     _sinceRebuild.start();

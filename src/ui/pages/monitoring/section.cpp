@@ -11,13 +11,13 @@
 namespace {
 
 // "• Client: " in bold, in front of a value that wraps in the rest of the line.
-QWidget* subtitleRow(const QString& labelId, SelectableText* value)
-{
+QWidget* subtitleRow(const QString& labelId, SelectableText* value) {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(30, 0, 0, 0);
     layout->setSpacing(0);
-    auto* label = new SelectableText(QStringLiteral("• ") + displayText(labelId) + QStringLiteral(": "));
+    auto* label =
+        new SelectableText(QStringLiteral("• ") + displayText(labelId) + QStringLiteral(": "));
     label->setObjectName(QStringLiteral("_Subtitle"));
     label->setBold(true);
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -29,8 +29,7 @@ QWidget* subtitleRow(const QString& labelId, SelectableText* value)
 
 }  // namespace
 
-Section::Section(QWidget* parent) : QWidget(parent)
-{
+Section::Section(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 8, 0, 0);
     layout->setSpacing(4);
@@ -57,19 +56,21 @@ Section::Section(QWidget* parent) : QWidget(parent)
     layout->addWidget(makeRule(style::kDivider));
 }
 
-QString Section::statusWord(EventStatus status)
-{
+QString Section::statusWord(EventStatus status) {
     switch (status) {
-        case EventStatus::closed: return QStringLiteral("Closed");
-        case EventStatus::ready: return QStringLiteral("Ready");
-        case EventStatus::connecting: return QStringLiteral("Connecting");
-        case EventStatus::established: return QStringLiteral("Established");
+        case EventStatus::closed:
+            return QStringLiteral("Closed");
+        case EventStatus::ready:
+            return QStringLiteral("Ready");
+        case EventStatus::connecting:
+            return QStringLiteral("Connecting");
+        case EventStatus::established:
+            return QStringLiteral("Established");
     }
     return QStringLiteral("Closed");
 }
 
-void Section::setService(const ServicePtr& service)
-{
+void Section::setService(const ServicePtr& service) {
     _service = service;
     _name->setText(service->name);
     _client->setText(service->client);

@@ -18,8 +18,7 @@ BitrateLimit::BitrateLimit(BlocEnabledApply* bloc, QWidget* parent)
     : QWidget(parent),
       _userPreferences(UserPreferences::instance()),
       _settingsConfig(SettingsConfig::instance()),
-      _blocEnabledApply(bloc)
-{
+      _blocEnabledApply(bloc) {
     _title = new SectionTitle(IconKind::twoWayArrows, displayText(QStringLiteral("Bitrate")));
     QVBoxLayout* layout = sectionColumn(this, _title, 16);
 
@@ -39,8 +38,9 @@ BitrateLimit::BitrateLimit(BlocEnabledApply* bloc, QWidget* parent)
 
     _dragLabel = new QLabel(this);
     _dragLabel->setAlignment(Qt::AlignCenter);
-    _dragLabel->setStyleSheet(QStringLiteral(
-        "QLabel { background: #38A3A3; color: white; border-radius: 6px; padding: 2px 6px; font-weight: 600; }"));
+    _dragLabel->setStyleSheet(
+        QStringLiteral("QLabel { background: #38A3A3; color: white; border-radius: 6px; padding: "
+                       "2px 6px; font-weight: 600; }"));
     _dragLabel->hide();
 
     connect(_slider, &QSlider::valueChanged, this, [this](int position) {
@@ -58,24 +58,23 @@ BitrateLimit::BitrateLimit(BlocEnabledApply* bloc, QWidget* parent)
     _initWidget();
 }
 
-void BitrateLimit::_initWidget()
-{
+void BitrateLimit::_initWidget() {
     // The slider is not reset here: it shows the current value of the editing model.
     const QSignalBlocker quiet(_slider);
     _slider->setValue(shownValue(_settingsConfig.sliderValue) / kStep);
     showValue();
 }
 
-int BitrateLimit::shownValue(double megabits)
-{
+int BitrateLimit::shownValue(double megabits) {
     if (!std::isfinite(megabits)) return kMinimum;
     return std::clamp(static_cast<int>(std::round(megabits)), kMinimum, kMaximum);
 }
 
-QString BitrateLimit::valueText() const { return _title->trailingText(); }
+QString BitrateLimit::valueText() const {
+    return _title->trailingText();
+}
 
-void BitrateLimit::showValue()
-{
+void BitrateLimit::showValue() {
     const QString value = QString::number(shownValue(_settingsConfig.sliderValue));
     _title->setTrailingText(value + QStringLiteral(" Mbps"));
     if (!_slider->isSliderDown()) return;
@@ -86,7 +85,8 @@ void BitrateLimit::showValue()
     option.sliderPosition = _slider->sliderPosition();
     option.sliderValue = _slider->value();
     option.orientation = Qt::Horizontal;
-    const QRect handle = _slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, _slider);
+    const QRect handle = _slider->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                          QStyle::SC_SliderHandle, _slider);
     _dragLabel->setText(value);
     _dragLabel->adjustSize();
     const QPoint center = _slider->mapTo(this, handle.center());
@@ -95,8 +95,7 @@ void BitrateLimit::showValue()
     _dragLabel->raise();
 }
 
-void BitrateLimit::decide()
-{
+void BitrateLimit::decide() {
     if (!_blocEnabledApply) return;
     if (_settingsConfig.sliderValue != _userPreferences.prevBitrate) {
         _blocEnabledApply->add(EnableApply{});

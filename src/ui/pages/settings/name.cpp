@@ -15,25 +15,24 @@ Name::Name(BlocEnabledApply* bloc, QWidget* parent)
     : QWidget(parent),
       _userPreferences(UserPreferences::instance()),
       _settingsConfig(SettingsConfig::instance()),
-      _blocEnabledApply(bloc)
-{
-    QVBoxLayout* layout = sectionColumn(this, new SectionTitle(IconKind::computer, displayText(QStringLiteral("Name"))));
-    _field = new UITextformfield(_settingsConfig.nameController,
-                                 [this](const QString& text) { onChanged(text); },
-                                 displayText(QStringLiteral("NameHintText")));
+      _blocEnabledApply(bloc) {
+    QVBoxLayout* layout = sectionColumn(
+        this, new SectionTitle(IconKind::computer, displayText(QStringLiteral("Name"))));
+    _field = new UITextformfield(
+        _settingsConfig.nameController, [this](const QString& text) { onChanged(text); },
+        displayText(QStringLiteral("NameHintText")));
     _field->setAccessibleName(displayText(QStringLiteral("Name")));
     _field->installEventFilter(this);
     layout->addWidget(_field);
     _initWidget();
 }
 
-void Name::_initWidget()
-{
-    if (_settingsConfig.nameController) _settingsConfig.nameController->setText(_userPreferences.name);
+void Name::_initWidget() {
+    if (_settingsConfig.nameController)
+        _settingsConfig.nameController->setText(_userPreferences.name);
 }
 
-void Name::onChanged(const QString& text)
-{
+void Name::onChanged(const QString& text) {
     if (!_blocEnabledApply) return;
     if (text.isEmpty()) {
         _blocEnabledApply->add(DisableApply{false, true});
@@ -44,17 +43,21 @@ void Name::onChanged(const QString& text)
     }
 }
 
-QString Name::keyLabel(const QKeyEvent& event)
-{
+QString Name::keyLabel(const QKeyEvent& event) {
     if (event.modifiers() & Qt::KeypadModifier) {
         switch (event.key()) {
             case Qt::Key_Period:
             case Qt::Key_Comma:
-            case Qt::Key_Delete: return QStringLiteral("Numpad Decimal");
-            case Qt::Key_Slash: return QStringLiteral("Numpad Divide");
-            case Qt::Key_Asterisk: return QStringLiteral("Numpad Multiply");
-            case Qt::Key_Minus: return QStringLiteral("Numpad Subtract");
-            case Qt::Key_Plus: return QStringLiteral("Numpad Add");
+            case Qt::Key_Delete:
+                return QStringLiteral("Numpad Decimal");
+            case Qt::Key_Slash:
+                return QStringLiteral("Numpad Divide");
+            case Qt::Key_Asterisk:
+                return QStringLiteral("Numpad Multiply");
+            case Qt::Key_Minus:
+                return QStringLiteral("Numpad Subtract");
+            case Qt::Key_Plus:
+                return QStringLiteral("Numpad Add");
             default:
                 if (event.key() >= Qt::Key_0 && event.key() <= Qt::Key_9) {
                     return QStringLiteral("Numpad ") + QString::number(event.key() - Qt::Key_0);
@@ -65,8 +68,7 @@ QString Name::keyLabel(const QKeyEvent& event)
     return text.size() == 1 && text[0].isPrint() ? text.toUpper() : QString();
 }
 
-bool Name::eventFilter(QObject* watched, QEvent* event)
-{
+bool Name::eventFilter(QObject* watched, QEvent* event) {
     if (watched == _field && event->type() == QEvent::KeyPress && _settingsConfig.nameController) {
         QString label = keyLabel(*static_cast<QKeyEvent*>(event));
         const qsizetype numpad = _settingsConfig.numpadKeyLabels.indexOf(label);
@@ -74,14 +76,14 @@ bool Name::eventFilter(QObject* watched, QEvent* event)
         if (_settingsConfig.insertableCharacters.contains(label)) {
             const int cursor = _settingsConfig.nameController->value().selectionBase;
             // The field handles the key meanwhile; afterwards we look whether it took it.
-            QTimer::singleShot(kFallbackDelayMs, this, [this, label, cursor] { fallback(label, cursor); });
+            QTimer::singleShot(kFallbackDelayMs, this,
+                               [this, label, cursor] { fallback(label, cursor); });
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void Name::fallback(const QString& character, int cursor)
-{
+void Name::fallback(const QString& character, int cursor) {
     EditingBuffer* buffer = _settingsConfig.nameController;
     if (!buffer) return;
     const QString text = buffer->text();

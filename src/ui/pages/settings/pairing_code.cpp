@@ -13,8 +13,8 @@
 #include "ui/display_texts.h"
 #include "ui/pages/settings/section_title.h"
 
-_PairingNumber::_PairingNumber(EditingBuffer* buffer, QWidget* parent) : QLineEdit(parent), _buffer(buffer)
-{
+_PairingNumber::_PairingNumber(EditingBuffer* buffer, QWidget* parent)
+    : QLineEdit(parent), _buffer(buffer) {
     setReadOnly(true);
     setEnabled(false);
     setFocusPolicy(Qt::NoFocus);
@@ -24,8 +24,9 @@ _PairingNumber::_PairingNumber(EditingBuffer* buffer, QWidget* parent) : QLineEd
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.3);
     setFont(f);
-    setStyleSheet(QStringLiteral("QLineEdit { background: white; color: #222222; border: 1px solid #BBBBBB;"
-                                 " border-radius: 8px; }"));
+    setStyleSheet(
+        QStringLiteral("QLineEdit { background: white; color: #222222; border: 1px solid #BBBBBB;"
+                       " border-radius: 8px; }"));
     const auto show = [this] {
         if (_buffer) setText(_buffer->text());
     };
@@ -37,9 +38,9 @@ PinNumber::PinNumber(BlocEnabledApply* bloc, QWidget* parent)
     : QWidget(parent),
       _userPreferences(UserPreferences::instance()),
       _settingsConfig(SettingsConfig::instance()),
-      _blocEnabledApply(bloc)
-{
-    QVBoxLayout* layout = sectionColumn(this, new SectionTitle(IconKind::link, displayText(QStringLiteral("PinNumber"))));
+      _blocEnabledApply(bloc) {
+    QVBoxLayout* layout = sectionColumn(
+        this, new SectionTitle(IconKind::link, displayText(QStringLiteral("PinNumber"))));
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
     for (EditingBuffer* buffer : std::as_const(_settingsConfig.pinControllers)) {
@@ -59,15 +60,13 @@ PinNumber::PinNumber(BlocEnabledApply* bloc, QWidget* parent)
     _initWidget();
 }
 
-void PinNumber::_initWidget()
-{
+void PinNumber::_initWidget() {
     for (int i = 0; i < _settingsConfig.pinControllers.size(); ++i) {
         _settingsConfig.pinControllers[i]->setText(_userPreferences.pinNumber.value(i));
     }
 }
 
-void PinNumber::_setRandomNumbers()
-{
+void PinNumber::_setRandomNumbers() {
     for (EditingBuffer* buffer : std::as_const(_settingsConfig.pinControllers)) {
         buffer->setText(QString::number(SecureRandom::below(10)));
     }

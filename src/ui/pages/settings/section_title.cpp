@@ -6,8 +6,7 @@
 #include "ui/commons/style.h"
 #include "ui/commons/texts.h"
 
-SectionTitle::SectionTitle(IconKind icon, const QString& label, QWidget* parent) : QWidget(parent)
-{
+SectionTitle::SectionTitle(IconKind icon, const QString& label, QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
@@ -18,8 +17,7 @@ SectionTitle::SectionTitle(IconKind icon, const QString& label, QWidget* parent)
     layout->addWidget(text, 1);
 }
 
-void SectionTitle::setTrailingText(const QString& text)
-{
+void SectionTitle::setTrailingText(const QString& text) {
     if (!_trailing) {
         _trailing = new SelectableText;
         _trailing->setBold(true);
@@ -32,10 +30,11 @@ void SectionTitle::setTrailingText(const QString& text)
     _trailing->setText(text);
 }
 
-QString SectionTitle::trailingText() const { return _trailing ? _trailing->text() : QString(); }
+QString SectionTitle::trailingText() const {
+    return _trailing ? _trailing->text() : QString();
+}
 
-QVBoxLayout* sectionColumn(QWidget* section, QWidget* title, int spacing)
-{
+QVBoxLayout* sectionColumn(QWidget* section, QWidget* title, int spacing) {
     auto* layout = new QVBoxLayout(section);
     layout->setContentsMargins(0, 14, 0, 14);
     layout->setSpacing(spacing);

@@ -21,8 +21,7 @@
 #include "ui/pages/settings/name.h"
 #include "ui/pages/settings/pairing_code.h"
 
-SettingsPage::SettingsPage(const ScreenContext& context, QWidget* parent) : QWidget(parent)
-{
+SettingsPage::SettingsPage(const ScreenContext& context, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("SettingsPage"));
     setPageBackground(this);
     _initWidget(context);
@@ -32,12 +31,14 @@ SettingsPage::SettingsPage(const ScreenContext& context, QWidget* parent) : QWid
     layout->setSpacing(0);
 
     // Header: it does not scroll.
-    _apply = new UIElevatedButton(displayText(QStringLiteral("Apply")), [this] { _setCoreConfig(); },
-                                  _blocEnabledApply && _blocEnabledApply->state());
+    _apply = new UIElevatedButton(
+        displayText(QStringLiteral("Apply")), [this] { _setCoreConfig(); },
+        _blocEnabledApply && _blocEnabledApply->state());
     layout->addWidget(pageHeading(IconKind::gear, displayText(QStringLiteral("Settings")), _apply));
     if (_blocEnabledApply) {
         // Only the button follows the Apply state; the page is not rebuilt by it.
-        _blocEnabledApply->listen(_apply, [this](bool enabled) { _apply->setEnabledFlag(enabled); });
+        _blocEnabledApply->listen(_apply,
+                                  [this](bool enabled) { _apply->setEnabledFlag(enabled); });
     }
 
     auto* scroll = new UIScrollView;
@@ -57,19 +58,19 @@ SettingsPage::SettingsPage(const ScreenContext& context, QWidget* parent) : QWid
 
     // The engine's answer to settings it refused is told to the user.
     connect(&Core::instance(), &Core::configRejected, this, [this](const QStringList& errors) {
-        Notice::show(this, QStringLiteral("The engine did not take the settings: ") + errors.join(QStringLiteral("; ")),
+        Notice::show(this,
+                     QStringLiteral("The engine did not take the settings: ") +
+                         errors.join(QStringLiteral("; ")),
                      5000);
     });
 }
 
-void SettingsPage::_initWidget(const ScreenContext& context)
-{
+void SettingsPage::_initWidget(const ScreenContext& context) {
     _blocEnabledApply = context.blocEnabledApply();
     if (_blocEnabledApply) _blocEnabledApply->add(DisableApply{true});
 }
 
-void SettingsPage::_setCoreConfig()
-{
+void SettingsPage::_setCoreConfig() {
     const SettingsConfig& settings = SettingsConfig::instance();
     applySettings(settings.nameController->text(), settings.pinTexts(), settings.sliderValue);
     if (_blocEnabledApply) _blocEnabledApply->add(DisableApply{true});
