@@ -61,7 +61,6 @@ void SystemTray::onCloseWindow() {
 }
 
 void SystemTray::setEngineRunning(bool running) {
-    _running = running;
     tray().setIcon(_iconPathList.value(running ? 0 : 1));
     tray().setToolTip(displayText(QStringLiteral("SystemTrayTooltip")) +
                       (running ? QStringLiteral("\nThe engine is running")

@@ -43,5 +43,4 @@ private:
     void handleEvent(const QString& event);
     TrayFacility& tray() const { return TrayFacility::instance(); }
     QList<std::shared_ptr<Service>> _established;  // held, so that no address is reused
-    bool _running = false;
 };

@@ -14,11 +14,10 @@ public:
         if (_field->_syncing) return Acceptable;  // text set by the program is not filtered
         const TextEditingValue before = TextEditingValue::caretAt(_field->_committed, 0);
         const TextEditingValue after = TextEditingValue::caretAt(input, pos);
-        const int limit = _field->formatter.maxBytes();
-        if (LengthLimitFormatter::bytesLength(input) <= limit) return Acceptable;
-        // A full field refuses the whole edit; the line edit then restores text and selection.
-        if (LengthLimitFormatter::bytesLength(before.text) == limit) return Invalid;
         const TextEditingValue result = _field->formatter.formatEditUpdate(before, after);
+        if (result.text == input) return Acceptable;  // it fits
+        // The filter kept the value from before: the line edit then restores text and selection.
+        if (result == before) return Invalid;
         input = result.text;
         pos = result.selectionExtent;
         return Acceptable;
