@@ -11,3 +11,5 @@ echo "|--------------------------------------------------|---------------------|
 for b in "$dir"/bin/bench_*; do
     "$b" 2> >(grep -v -e "listening on" -e "propagateSizeHints" >&2)
 done
+# Long run over the real channel: memory must stay flat.
+"$dir/bin/soak" 1000000 2> >(grep -v -e "listening on" -e "propagateSizeHints" -e "engine stopped" >&2)

@@ -184,6 +184,16 @@ void AdminServer::acceptAdmin(QWebSocket* ws) {
     play(ws, 0);
 }
 
+qint64 AdminServer::unsentBytes(QWebSocket* ws) const {
+    // TLS encrypts at once; what the peer has not taken yet waits as encrypted bytes in the
+    // connection we handed to the WebSocket server.
+    qint64 encrypted = 0;
+    for (const QSslSocket* socket : findChildren<QSslSocket*>(Qt::FindDirectChildrenOnly)) {
+        if (socket->peerPort() == ws->peerPort()) encrypted = socket->encryptedBytesToWrite();
+    }
+    return ws->bytesToWrite() + encrypted;
+}
+
 void AdminServer::play(QPointer<QWebSocket> ws, qsizetype from) {
     const qsizetype preludeSize = _scenario.prelude.size();
     const qsizetype total = preludeSize + _scenario.steps.size() * _scenario.repeat;
@@ -196,10 +206,16 @@ void AdminServer::play(QPointer<QWebSocket> ws, qsizetype from) {
         s.binary ? socket->sendBinaryMessage(s.payload)
                  : socket->sendTextMessage(QString::fromUtf8(s.payload));
     };
-    // A long, repeated scenario is paced so that the peer, not our send buffer, sets the
-    // speed; short ones go out at once, so that a burst reaches the peer in one read.
+    // A long, repeated scenario is paced, and waits while the peer has not taken what we
+    // sent, so that the peer, not our send buffer, sets the speed; short ones go out at once,
+    // so that a burst reaches the peer in one read.
     const bool paced = _scenario.repeat > 1;
     const qsizetype chunk = paced ? 400 : 1000;
+    constexpr qint64 kSendBacklog = 256 * 1024;
+    if (paced && ws && unsentBytes(ws) > kSendBacklog) {
+        QTimer::singleShot(10, this, [this, ws, from] { play(ws, from); });
+        return;
+    }
     for (qsizetype i = from; ws && i < total; ++i) {
         const int delay = stepAt(i).delayMs;
         if (delay > 0) {

@@ -40,6 +40,7 @@ private:
     void acceptClient(QWebSocket* ws);
     void onAdminMessage(QWebSocket* ws, const QString& text);
     void play(QPointer<QWebSocket> ws, qsizetype from);
+    qint64 unsentBytes(QWebSocket* ws) const;
     void broadcast(const QByteArray& message);
     void clientLeft(QWebSocket* ws);
 

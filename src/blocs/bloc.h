@@ -45,6 +45,21 @@ public:
 
     const State& state() const { return _state; }
 
+    // Handles the queued events now, without handing the loop back; then tells idle(). For a
+    // producer that has to be held back until its earlier events are handled.
+    void settle() {
+        if (_draining) return;
+        _draining = true;
+        while (!_queue.empty()) {
+            Event event = std::move(_queue.front());
+            _queue.pop_front();
+            onEvent(event);
+            --_pending;
+        }
+        _draining = false;
+        emit idle();
+    }
+
     // Calls observer with every announced state while context lives.
     template <typename F>
     QMetaObject::Connection listen(QObject* context, F observer) {

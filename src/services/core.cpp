@@ -155,6 +155,12 @@ void Core::startup(const ScreenContext& context, const std::optional<QString>& p
 void Core::openChannel(const ScreenContext& context, int port, const QString& adminKey) {
     auto* socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     _connecting = socket;
+    // Read a bounded amount per turn: a backlog then waits in the system's socket buffers,
+    // not in ours, and one turn of the loop handles a bounded number of messages. A frame
+    // must fit in that buffer to be read at all, so larger ones are refused outright (the
+    // channel fails with a reason) instead of waiting forever.
+    socket->setReadBufferSize(kReadBufferBytes);
+    socket->setMaxAllowedIncomingFrameSize(kReadBufferBytes - 16);
     QUrl url;
     url.setScheme(QStringLiteral("wss"));
     url.setHost(QStringLiteral("localhost"));
@@ -264,6 +270,14 @@ void Core::receive(const ScreenContext& context, const QString& text) {
     // Decoded when its turn comes, so that a burst read in one go costs the loop little.
     _inbox.push_back({context, text});
     _pumpInbox();
+    // A peer that sends faster than the list can follow is held back here: while we handle
+    // the backlog, its further messages stay in the socket and, beyond that, in the peer.
+    while (_inbox.size() > kInboxLimit) {
+        BlocServices* bloc = _inbox.front().context.blocServices();
+        if (!bloc) break;
+        bloc->settle();
+        _pumpInbox();
+    }
 }
 
 void Core::_pumpInbox() {

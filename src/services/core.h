@@ -99,4 +99,7 @@ private:
     // Messages wait here until the client list has handled the events of the one before,
     // so that positions looked up at dispatch are still right when they are used.
     std::deque<Inbound> _inbox;
+    // Beyond this many waiting messages each new one waits until an earlier one is handled.
+    static constexpr size_t kInboxLimit = 4096;
+    static constexpr qint64 kReadBufferBytes = 1024 * 1024;
 };
