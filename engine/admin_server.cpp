@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
@@ -184,6 +185,15 @@ void AdminServer::acceptAdmin(QWebSocket* ws) {
     play(ws, 0);
 }
 
+void AdminServer::vanish() {
+    _tls.close();
+    const auto admins = _admins;
+    for (QWebSocket* ws : admins) ws->abort();
+    const auto clients = _clients.keys();
+    for (QWebSocket* ws : clients) ws->abort();
+    thread()->quit();
+}
+
 qint64 AdminServer::unsentBytes(QWebSocket* ws) const {
     // TLS encrypts at once; what the peer has not taken yet waits as encrypted bytes in the
     // connection we handed to the WebSocket server.
@@ -201,10 +211,16 @@ void AdminServer::play(QPointer<QWebSocket> ws, qsizetype from) {
         return i < preludeSize ? _scenario.prelude[i]
                                : _scenario.steps[(i - preludeSize) % _scenario.steps.size()];
     };
-    const auto send = [stepAt](QWebSocket* socket, qsizetype i) {
+    // Answers whether the scenario goes on.
+    const auto send = [this, stepAt](QWebSocket* socket, qsizetype i) {
         const ScenarioStep& s = stepAt(i);
+        if (s.vanish) {
+            vanish();
+            return false;
+        }
         s.binary ? socket->sendBinaryMessage(s.payload)
                  : socket->sendTextMessage(QString::fromUtf8(s.payload));
+        return true;
     };
     // A long, repeated scenario is paced, and waits while the peer has not taken what we
     // sent, so that the peer, not our send buffer, sets the speed; short ones go out at once,
@@ -220,13 +236,11 @@ void AdminServer::play(QPointer<QWebSocket> ws, qsizetype from) {
         const int delay = stepAt(i).delayMs;
         if (delay > 0) {
             QTimer::singleShot(delay, this, [this, ws, i, send] {
-                if (!ws) return;
-                send(ws, i);
-                play(ws, i + 1);
+                if (ws && send(ws, i)) play(ws, i + 1);
             });
             return;
         }
-        send(ws, i);
+        if (!send(ws, i)) return;
         if ((i + 1 - from) % chunk == 0 && i + 1 < total) {
             QTimer::singleShot(paced ? 10 : 0, this, [this, ws, i] { play(ws, i + 1); });
             return;

@@ -41,6 +41,7 @@ private:
     void onAdminMessage(QWebSocket* ws, const QString& text);
     void play(QPointer<QWebSocket> ws, qsizetype from);
     qint64 unsentBytes(QWebSocket* ws) const;
+    void vanish();
     void broadcast(const QByteArray& message);
     void clientLeft(QWebSocket* ws);
 

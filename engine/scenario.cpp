@@ -24,6 +24,8 @@ std::optional<QList<ScenarioStep>> parseSteps(const QJsonArray& steps) {
         } else if (o.contains(QLatin1String("binary"))) {
             step.binary = true;
             step.payload = o.value(QLatin1String("binary")).toString().toUtf8();
+        } else if (o.value(QLatin1String("vanish")).toBool()) {
+            step.vanish = true;
         } else {
             return std::nullopt;
         }

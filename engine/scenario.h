@@ -13,6 +13,8 @@ struct ScenarioStep {
     int delayMs = 0;
     bool binary = false;
     QByteArray payload;
+    // The engine drops every connection without a word and its thread ends, as if it died.
+    bool vanish = false;
 };
 
 struct Scenario {
@@ -23,7 +25,8 @@ struct Scenario {
 
 // A scenario file is a JSON object {"prelude": [...], "repeat": n, "steps": [...]} or just
 // the array of steps;
-// each step is {"delay": ms, "text": "..."} or "json": value or "binary": "...".
+// each step is {"delay": ms, "text": "..."} or "json": value or "binary": "..." or
+// "vanish": true.
 std::optional<Scenario> parseScenario(const QByteArray& json);
 Scenario demonstrationScenario();
 // The scenario named by VARNOTH_ENGINE_SCENARIO ("none" for nothing), else the demonstration.

@@ -128,15 +128,31 @@ private slots:
         QCOMPARE(running->exitStatus(), QProcess::CrashExit);  // forcibly ended, like TASKKILL /F
     }
 
-    void missingEngineLibraryIsAClearError() {
+    void unusableEngineLibraryIsAClearError_data() {
+        QTest::addColumn<QString>("library");  // put beside the program as the engine
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << QString()
+                                 << "cannot load the engine library libvarnoth-core.so";
+        QTest::newRow("without exports") << "libengine-no-exports.so"
+                                         << "lacks the export VarnothStartUp";
+        QTest::newRow("start without shutdown") << "libengine-start-only.so"
+                                                << "lacks the export VarnothShutDown";
+    }
+    void unusableEngineLibraryIsAClearError() {
+        QFETCH(QString, library);
+        QFETCH(QString, message);
         QTemporaryDir dir;
         const QString lonely = dir.filePath(QStringLiteral("varnoth"));
         QVERIFY(QFile::copy(program(), lonely));
-        const Run run = runToEnd({QStringLiteral("/help")}, lonely);
-        QCOMPARE(run.exitCode, 1);
-        QVERIFY2(
-            run.errors.contains(QLatin1String("cannot load the engine library libvarnoth-core.so")),
-            qPrintable(run.errors));
+        if (!library.isEmpty()) {
+            QVERIFY(QFile::copy(qEnvironmentVariable("VARNOTH_FIXTURE_DIR") + '/' + library,
+                                dir.filePath(QStringLiteral("libvarnoth-core.so"))));
+        }
+        for (const QStringList& arguments : {QStringList{QStringLiteral("/help")}, QStringList{}}) {
+            const Run run = runToEnd(arguments, lonely);
+            QCOMPARE(run.exitCode, 1);
+            QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
+        }
     }
 
     void wrongStoredTypeIsAClearError() {
@@ -186,16 +202,6 @@ private slots:
         QVERIFY(window.state() == QProcess::Running);
         endGently(window);
         QVERIFY(!testing::engineRecord(QStringLiteral("shutdown")).isEmpty());
-    }
-
-    void windowedStartWithoutEngineLibrary() {
-        QTemporaryDir dir;
-        const QString lonely = dir.filePath(QStringLiteral("varnoth"));
-        QVERIFY(QFile::copy(program(), lonely));
-        const Run run = runToEnd({}, lonely);
-        QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.errors.contains(QLatin1String("cannot load the engine library")),
-                 qPrintable(run.errors));
     }
 
     void popupArguments_data() {

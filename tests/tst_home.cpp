@@ -102,6 +102,35 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord("admin.connected").size(), 2, 3000);
     }
 
+    void engineDyingMidStreamTurnsTheSwitchOffAndCanStartAgain() {
+        const QString scenario = testing::isolatedHome().filePath(QStringLiteral("dies.json"));
+        QFile file(scenario);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"([{"json": {"subject": "event.occurred", "body": {"src": "service",
+                        "service": "Game", "event": {"name": "connected"}}}},
+                      {"delay": 300, "vanish": true}])");
+        file.close();
+        qputenv("VARNOTH_ENGINE_SCENARIO", scenario.toLocal8Bit());
+        testing::clearLog();
+        open(false);
+        auto* page = qobject_cast<MonitoringPage*>(home()->page());
+        QVERIFY(page);
+        QTRY_COMPARE_WITH_TIMEOUT(page->shownList()->size(), 1, 3000);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!home()->startSwitch()->value(), 3000);
+        QVERIFY(testing::logText().contains(QLatin1String("[core] Websocket is done.")));
+        QVERIFY(testing::logText().contains(QLatin1String("[core] Websocket Error: ")));
+        QTRY_VERIFY(page->shownList()->isEmpty());
+        QTest::qWait(200);
+        QCOMPARE(testing::logText().count(QLatin1String("varnoth-desktop is stopped")), 1);
+
+        QTest::qWait(UISwitch::kRestMs);
+        QTest::mouseClick(home()->startSwitch(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord("admin.connected").size(), 2, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->shownList()->size(), 1, 3000);
+        qputenv("VARNOTH_ENGINE_SCENARIO", "none");
+    }
+
     void pressingTheShownPageRebuildsIt() {
         open(false);
         QTest::mouseClick(home()->settingsButton(), Qt::LeftButton);

@@ -1,6 +1,8 @@
 // The tray popup window against a stand-in for the main window (window 0), and the window
 // channel between real processes.
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QPushButton>
@@ -172,6 +174,41 @@ private slots:
         QTRY_COMPARE(popup->failures.size(), 2);
         QVERIFY(popup->failures[0].startsWith("Stop: "));
         QVERIFY(popup->failures[1].startsWith("MenuClosed: "));
+    }
+
+    void peerGoneWhileACallWaitsFailsThatCallAtOnce() {
+        // A window that takes the call and disappears before it answers.
+        QLocalServer vanishing;
+        QLocalServer::removeServer(WindowChannel::serverName(7));
+        QVERIFY(vanishing.listen(WindowChannel::serverName(7)));
+        connect(&vanishing, &QLocalServer::newConnection, &vanishing, [&] {
+            QLocalSocket* peer = vanishing.nextPendingConnection();
+            connect(peer, &QLocalSocket::readyRead, peer, [peer] {
+                peer->readAll();
+                peer->abort();
+                peer->deleteLater();
+            });
+        });
+        WindowChannel::setTimeoutForTesting(20000);
+        QElapsedTimer clock;
+        clock.start();
+        bool done = false, ok = true;
+        QString error;
+        main->channel.send(7, "onSend", "Open", [&](bool o, const QString& e) {
+            done = true;
+            ok = o;
+            error = e;
+        });
+        QTRY_VERIFY(done);
+        WindowChannel::setTimeoutForTesting(3000);
+        QVERIFY(!ok);
+        QVERIFY2(error.contains("window 7 went away"), qPrintable(error));
+        QVERIFY(clock.elapsed() < 2000);  // not the timeout
+        // The channel still serves the next call.
+        WindowChannel other(3);
+        bool served = false;
+        other.send(0, "onSend", "Open", [&](bool o, const QString&) { served = o; });
+        QTRY_VERIFY(served);
     }
 
     void windowWithoutHandlerRefusesCalls() {

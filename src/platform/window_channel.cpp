@@ -178,8 +178,11 @@ void WindowChannel::send(int toWindowId, const QString& method, const QString& a
         finish(reply.value("ok").toBool(), reply.value("error").toString());
     });
     connect(socket, &QLocalSocket::errorOccurred, socket,
-            [toWindowId, finish](QLocalSocket::LocalSocketError) {
-                finish(false, QStringLiteral("no window %1").arg(toWindowId));
+            [toWindowId, finish](QLocalSocket::LocalSocketError error) {
+                finish(false,
+                       error == QLocalSocket::PeerClosedError
+                           ? QStringLiteral("window %1 went away without answering").arg(toWindowId)
+                           : QStringLiteral("no window %1").arg(toWindowId));
             });
     timeout->start(_timeoutMs);
     socket->connectToServer(serverName(toWindowId));

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QWebSocket>
 #include <cmath>
+#include <utility>
 
 #include "blocs/services_bloc.h"
 #include "blocs/start_bloc.h"
@@ -203,15 +204,18 @@ void Core::openChannel(const ScreenContext& context, int port, const QString& ad
 void Core::attachListeners(QWebSocket* socket, const ScreenContext& context) {
     connect(socket, &QWebSocket::textMessageReceived, this,
             [this, context](const QString& text) { receive(context, text); });
-    connect(socket, &QWebSocket::disconnected, this, [this, context] {
+    // A dropped connection reports an error and then its end: both are logged, the engine
+    // is stopped once.
+    auto stopped = std::make_shared<bool>(false);
+    connect(socket, &QWebSocket::disconnected, this, [this, context, stopped] {
         _saveLog(QStringLiteral("[core] Websocket is done."));
-        stopFromChannel(context);
+        if (!std::exchange(*stopped, true)) stopFromChannel(context);
     });
     connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
-            [this, socket, context](QAbstractSocket::SocketError) {
+            [this, socket, context, stopped](QAbstractSocket::SocketError) {
                 _saveLog(QStringLiteral("[core] Websocket Error: ") + socket->errorString());
                 emit channelFailed(socket->errorString());
-                stopFromChannel(context);
+                if (!std::exchange(*stopped, true)) stopFromChannel(context);
             });
 }
 
