@@ -1,6 +1,8 @@
 // Whole-process start-up of the windowed program (launch to the first painted frame of the
 // home screen) and its peak resident memory once the Monitoring page shows 20 services,
-// each beside the same figure for a bare Qt window of the same size.
+// each beside the same figure for a bare Qt window of the same size; and, when Chromium is
+// installed, beside the same two pages as a static local page in headless Chromium (memory
+// as proportional set size summed over all of its processes).
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -9,8 +11,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUrl>
+#include <cstdio>
 
 #include "bench_support.h"
 
@@ -19,7 +25,38 @@ namespace {
 struct Sample {
     double startMs = 0;
     double peakMiB = 0;
+    double pssMiB = 0;
 };
+
+double proportionalMiB(qint64 pid) {
+    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    if (!rollup.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : rollup.readAll().split('\n')) {
+        if (line.startsWith("Pss:"))
+            return line.mid(4).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// The process and all of its descendants.
+QList<qint64> processTree(qint64 root) {
+    QMultiHash<qint64, qint64> children;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& entry : entries) {
+        bool numeric = false;
+        const qint64 pid = entry.toLongLong(&numeric);
+        if (!numeric) continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray text = stat.readAll();
+        // "pid (name) state ppid ...": the name may hold spaces and parentheses.
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1) children.insert(fields[1].toLongLong(), pid);
+    }
+    QList<qint64> tree{root};
+    for (qsizetype i = 0; i < tree.size(); ++i) tree << children.values(tree[i]);
+    return tree;
+}
 
 double peakResidentMiB(qint64 pid) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
@@ -47,6 +84,35 @@ Sample run(const QString& program, const QProcessEnvironment& env, int settleMs)
     }
     QThread::msleep(settleMs);  // the list fills meanwhile
     s.peakMiB = peakResidentMiB(process.processId());
+    s.pssMiB = proportionalMiB(process.processId());
+    process.terminate();
+    if (!process.waitForFinished(5000)) process.kill();
+    process.waitForFinished();
+    return s;
+}
+
+Sample runBrowser(const QString& chromium, const QString& page, const QString& profile) {
+    QTcpServer beacon;
+    beacon.listen(QHostAddress::LocalHost, 0);
+    QUrl url = QUrl::fromLocalFile(page);
+    url.setQuery(QStringLiteral("beacon=%1").arg(beacon.serverPort()));
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    process.start(chromium, {"--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
+                             "--no-default-browser-check", "--user-data-dir=" + profile,
+                             "--window-size=430,530", url.toString()});
+    Sample s;
+    while (process.state() != QProcess::NotRunning && clock.elapsed() < 30000) {
+        if (beacon.waitForNewConnection(5)) {
+            s.startMs = clock.nsecsElapsed() / 1e6;
+            break;
+        }
+    }
+    QThread::msleep(1500);
+    for (const qint64 pid : processTree(process.processId())) s.pssMiB += proportionalMiB(pid);
     process.terminate();
     if (!process.waitForFinished(5000)) process.kill();
     process.waitForFinished();
@@ -111,5 +177,25 @@ int main(int argc, char** argv) {
     bench::row("peak memory, 20 services shown", ourPeak, "MiB", "<= bare + 12 MiB");
     bench::row("peak memory, bare Qt window", barePeak, "MiB", "-");
     bench::row("peak memory difference", {ourPeak.median - barePeak.median, 0, 0}, "MiB", "<= 12");
+
+    const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    if (chromium.isEmpty()) {
+        std::fprintf(stderr, "bench_startup: no chromium, so no browser comparison\n");
+        return 0;
+    }
+    const QString page = QStringLiteral(VARNOTH_BENCH_PAGE);
+    QList<Sample> browser;
+    runBrowser(chromium, page, home.filePath("chromium"));  // first run makes the profile
+    for (int i = 0; i < 5; ++i) browser << runBrowser(chromium, page, home.filePath("chromium"));
+    const bench::Figure browserStart = figure(browser, &Sample::startMs);
+    const bench::Figure browserMemory = figure(browser, &Sample::pssMiB);
+    const bench::Figure ourMemory = figure(ours, &Sample::pssMiB);
+    bench::row("start-up to first frame, page in Chromium", browserStart, "ms", "-");
+    bench::row("start-up ratio, ours / Chromium page",
+               {ourStart.median / browserStart.median, 0, 0}, "x", "<= 0.1");
+    bench::row("memory (PSS), Varnoth Desktop", ourMemory, "MiB", "-");
+    bench::row("memory (PSS, all processes), Chromium page", browserMemory, "MiB", "-");
+    bench::row("memory ratio, ours / Chromium page",
+               {ourMemory.median / browserMemory.median, 0, 0}, "x", "<= 0.125");
     return 0;
 }
