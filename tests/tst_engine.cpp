@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QNetworkInterface>
 #include <QTcpSocket>
+#include <QNetworkProxy>
 #include <QNetworkRequest>
 #include <QSignalSpy>
 #include <QSslError>
@@ -69,6 +70,8 @@ private:
 
 private slots:
     void initTestCase() {
+        // Our peers talk to localhost; no system proxy lookup (and its threads) in between.
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
         QString error;
         QVERIFY2(library.load(QStringLiteral("varnoth-core.dll"), &error), qPrintable(error));
     }

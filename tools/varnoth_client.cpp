@@ -2,6 +2,7 @@
 // page fill:  varnoth-client --port PORT --pin PIN [--service NAME] [--agent TEXT] [--seconds N]
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QNetworkProxy>
 #include <QNetworkRequest>
 #include <QSslError>
 #include <QTimer>
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     }
 
     QWebSocket socket;
+    socket.setProxy(QNetworkProxy::NoProxy);  // the engine is on this machine
     // The stand-in engine's certificate is self-signed and made at each start.
     QObject::connect(&socket, &QWebSocket::sslErrors, &socket, [&](const QList<QSslError>& errors) {
         for (const QSslError& e : errors) {

@@ -1,6 +1,7 @@
 #include "services/core.h"
 
 #include <QCoreApplication>
+#include <QNetworkProxy>
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QSslError>
@@ -161,6 +162,8 @@ void Core::openChannel(const ScreenContext& context, int port, const QString& ad
     // must fit in that buffer to be read at all, so larger ones are refused outright (the
     // channel fails with a reason) instead of waiting forever.
     socket->setReadBufferSize(kReadBufferBytes);
+    // The engine is on this machine: a system proxy must never see (or break) this channel.
+    socket->setProxy(QNetworkProxy::NoProxy);
     socket->setMaxAllowedIncomingFrameSize(kReadBufferBytes - 16);
     QUrl url;
     url.setScheme(QStringLiteral("wss"));
