@@ -29,13 +29,7 @@ struct Sample {
 };
 
 double proportionalMiB(qint64 pid) {
-    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
-    if (!rollup.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : rollup.readAll().split('\n')) {
-        if (line.startsWith("Pss:"))
-            return line.mid(4).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
+    return bench::procMiB(QStringLiteral("/proc/%1/smaps_rollup").arg(pid), "Pss:");
 }
 
 // The process and all of its descendants.
@@ -59,13 +53,7 @@ QList<qint64> processTree(qint64 root) {
 }
 
 double peakResidentMiB(qint64 pid) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
+    return bench::procMiB(QStringLiteral("/proc/%1/status").arg(pid), "VmHWM:");
 }
 
 Sample run(const QString& program, const QProcessEnvironment& env, int settleMs) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonObject>
 #include <QString>
 #include <QList>
@@ -22,6 +23,17 @@ inline Figure measure(int runs, const std::function<double()>& sample) {
     for (int i = 0; i < runs; ++i) values << sample();
     std::sort(values.begin(), values.end());
     return {values[values.size() / 2], values.first(), values.last()};
+}
+
+// A "Name:   123 kB" line of a /proc file (status, smaps_rollup), in MiB; 0 when absent.
+inline double procMiB(const QString& path, const QByteArray& name) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
 }
 
 // An "event.occurred" message about a service, as the engine sends it.

@@ -19,13 +19,7 @@
 namespace {
 
 double residentMiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
+    return bench::procMiB(QStringLiteral("/proc/self/status"), "VmRSS:");
 }
 
 QString name(int i) {
