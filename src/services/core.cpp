@@ -159,12 +159,12 @@ void Core::openChannel(const ScreenContext& context, int port, const QString& ad
     _connecting = socket;
     // Read a bounded amount per turn: a backlog then waits in the system's socket buffers,
     // not in ours, and one turn of the loop handles a bounded number of messages. A frame
-    // must fit in that buffer to be read at all, so larger ones are refused outright (the
-    // channel fails with a reason) instead of waiting forever.
+    // must fit in that buffer to be read at all, so a larger one closes the channel instead
+    // of leaving it waiting forever.
     socket->setReadBufferSize(kReadBufferBytes);
+    socket->setMaxAllowedIncomingFrameSize(kReadBufferBytes - 16);
     // The engine is on this machine: a system proxy must never see (or break) this channel.
     socket->setProxy(QNetworkProxy::NoProxy);
-    socket->setMaxAllowedIncomingFrameSize(kReadBufferBytes - 16);
     QUrl url;
     url.setScheme(QStringLiteral("wss"));
     url.setHost(QStringLiteral("localhost"));
