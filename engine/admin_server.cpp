@@ -218,8 +218,11 @@ void AdminServer::play(QPointer<QWebSocket> ws, qsizetype from) {
             vanish();
             return false;
         }
+        const quint64 usualFrame = socket->outgoingFrameSize();
+        if (s.wholeFrame) socket->setOutgoingFrameSize(qMax<quint64>(s.payload.size(), 1));
         s.binary ? socket->sendBinaryMessage(s.payload)
                  : socket->sendTextMessage(QString::fromUtf8(s.payload));
+        socket->setOutgoingFrameSize(usualFrame);
         return true;
     };
     // A long, repeated scenario is paced, and waits while the peer has not taken what we

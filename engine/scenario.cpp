@@ -15,6 +15,7 @@ std::optional<QList<ScenarioStep>> parseSteps(const QJsonArray& steps) {
         const QJsonObject o = v.toObject();
         ScenarioStep step;
         step.delayMs = qMax(0, o.value(QLatin1String("delay")).toInt());
+        step.wholeFrame = o.value(QLatin1String("wholeFrame")).toBool();
         if (o.contains(QLatin1String("text"))) {
             step.payload = o.value(QLatin1String("text")).toString().toUtf8();
         } else if (o.contains(QLatin1String("json"))) {

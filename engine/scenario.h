@@ -15,6 +15,8 @@ struct ScenarioStep {
     QByteArray payload;
     // The engine drops every connection without a word and its thread ends, as if it died.
     bool vanish = false;
+    // Sent as one frame however long (a peer other than Qt may do so).
+    bool wholeFrame = false;
 };
 
 struct Scenario {
@@ -26,7 +28,7 @@ struct Scenario {
 // A scenario file is a JSON object {"prelude": [...], "repeat": n, "steps": [...]} or just
 // the array of steps;
 // each step is {"delay": ms, "text": "..."} or "json": value or "binary": "..." or
-// "vanish": true.
+// "vanish": true; "wholeFrame": true sends its message as a single frame.
 std::optional<Scenario> parseScenario(const QByteArray& json);
 Scenario demonstrationScenario();
 // The scenario named by VARNOTH_ENGINE_SCENARIO ("none" for nothing), else the demonstration.

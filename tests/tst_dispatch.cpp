@@ -6,6 +6,7 @@
 
 #include "blocs/screen_context.h"
 #include "blocs/services_bloc.h"
+#include "blocs/start_bloc.h"
 #include "models/service.h"
 #include "services/core.h"
 #include "services/user_preferences.h"
@@ -272,6 +273,25 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(describe(config.services), QStringLiteral("After|-|0"), 5000);
         QCOMPARE(w.seen, (QStringList{"After|-|0", "", "After|-|0"}));
         QCOMPARE(testing::logText().count(QLatin1String("service is connected.")), 1);
+    }
+
+    void frameTooLargeToReadClosesTheChannel() {
+        Window w;
+        const QByteArray huge =
+            QByteArray(R"({"subject":"x","body":{"message":")") + QByteArray(3 << 20, 'm') + "\"}}";
+        const QJsonArray steps{QJsonObject{{"text", QString::fromUtf8(connected("Before"))}},
+                               QJsonObject{{"text", QString::fromUtf8(huge)}, {"wholeFrame", true}},
+                               QJsonObject{{"text", QString::fromUtf8(connected("After"))}}};
+        QFile file(scenario);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(steps).toJson());
+        file.close();
+        qputenv("VARNOTH_ENGINE_SCENARIO", scenario.toLocal8Bit());
+        testing::clearLog();
+        core.startup(w.context);
+        QTRY_VERIFY_WITH_TIMEOUT(testing::logText().contains("[core] Websocket is done."), 5000);
+        QTRY_VERIFY(!w.root.blocStart().state());
+        QVERIFY(!w.seen.join(',').contains("After"));
     }
 
     void burstKeepsPositionsRight() {
