@@ -50,12 +50,7 @@ public:
     void settle() {
         if (_draining) return;
         _draining = true;
-        while (!_queue.empty()) {
-            Event event = std::move(_queue.front());
-            _queue.pop_front();
-            onEvent(event);
-            --_pending;
-        }
+        while (!_queue.empty()) handleNext();
         _draining = false;
         emit idle();
     }
@@ -79,6 +74,13 @@ protected:
     }
 
 private:
+    void handleNext() {
+        Event event = std::move(_queue.front());
+        _queue.pop_front();
+        onEvent(event);
+        --_pending;
+    }
+
     // Handles the queue to its end, one event at a time; events added meanwhile wait their
     // turn behind it. Observers of idle() may add more (the next message's events), which
     // are handled in the same pass while the time budget lasts.
@@ -88,12 +90,7 @@ private:
         QElapsedTimer budget;
         budget.start();
         for (;;) {
-            while (!_queue.empty() && budget.elapsed() < kDrainBudgetMs) {
-                Event event = std::move(_queue.front());
-                _queue.pop_front();
-                onEvent(event);
-                --_pending;
-            }
+            while (!_queue.empty() && budget.elapsed() < kDrainBudgetMs) handleNext();
             if (!_queue.empty()) break;  // out of time: the rest follows on the next turn
             emit idle();
             if (_queue.empty() || budget.elapsed() >= kDrainBudgetMs) break;

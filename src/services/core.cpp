@@ -282,8 +282,11 @@ void Core::receive(const ScreenContext& context, const QString& text) {
     while (_inbox.size() > kInboxLimit) {
         BlocServices* bloc = _inbox.front().context.blocServices();
         if (!bloc) break;
+        const size_t waiting = _inbox.size();
         bloc->settle();
         _pumpInbox();
+        // Called from inside a handler (a nested event loop), nothing can move: read on.
+        if (_inbox.size() >= waiting) break;
     }
 }
 
