@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     const bench::Figure large = bench::measure(5, [] { return messagesPerSecond(1000); });
     bench::row("decode + dispatch, 10 services", small, "msg/s", ">= 100,000 msg/s");
     bench::row("decode + dispatch, 1,000 services", large, "msg/s", ">= 5,000 msg/s");
-    bench::row("cost per message, 1,000 / 10 services", {small.median / large.median, 0, 0}, "x",
-               "-");
+    bench::derivedRow("cost per message, 1,000 / 10 services", small.median / large.median, "x",
+                      "-");
     return 0;
 }

@@ -38,6 +38,6 @@ int main(int argc, char** argv) {
     const bench::Figure large = onLogOfSize(50LL * 1024 * 1024);
     bench::row("log append, empty log", empty, "us", "-");
     bench::row("log append, 50 MB log", large, "us", "<= 2x empty log");
-    bench::row("log append ratio 50 MB / empty", {large.median / empty.median, 0, 0}, "x", "<= 2");
+    bench::derivedRow("log append ratio 50 MB / empty", large.median / empty.median, "x", "<= 2");
     return 0;
 }

@@ -161,10 +161,10 @@ int main(int argc, char** argv) {
     const bench::Figure barePeak = figure(bare, &Sample::peakMiB);
     bench::row("start-up to first frame, Varnoth Desktop", ourStart, "ms", "<= 1.5 x bare window");
     bench::row("start-up to first frame, bare Qt window", bareStart, "ms", "-");
-    bench::row("start-up ratio", {ourStart.median / bareStart.median, 0, 0}, "x", "<= 1.5");
+    bench::derivedRow("start-up ratio", ourStart.median / bareStart.median, "x", "<= 1.5");
     bench::row("peak memory, 20 services shown", ourPeak, "MiB", "<= bare + 12 MiB");
     bench::row("peak memory, bare Qt window", barePeak, "MiB", "-");
-    bench::row("peak memory difference", {ourPeak.median - barePeak.median, 0, 0}, "MiB", "<= 12");
+    bench::derivedRow("peak memory difference", ourPeak.median - barePeak.median, "MiB", "<= 12");
 
     const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
     if (chromium.isEmpty()) {
@@ -179,11 +179,11 @@ int main(int argc, char** argv) {
     const bench::Figure browserMemory = figure(browser, &Sample::pssMiB);
     const bench::Figure ourMemory = figure(ours, &Sample::pssMiB);
     bench::row("start-up to first frame, page in Chromium", browserStart, "ms", "-");
-    bench::row("start-up ratio, ours / Chromium page",
-               {ourStart.median / browserStart.median, 0, 0}, "x", "<= 0.1");
+    bench::derivedRow("start-up ratio, ours / Chromium page", ourStart.median / browserStart.median,
+                      "x", "<= 0.1");
     bench::row("memory (PSS), Varnoth Desktop", ourMemory, "MiB", "-");
     bench::row("memory (PSS, all processes), Chromium page", browserMemory, "MiB", "-");
-    bench::row("memory ratio, ours / Chromium page",
-               {ourMemory.median / browserMemory.median, 0, 0}, "x", "<= 0.125");
+    bench::derivedRow("memory ratio, ours / Chromium page", ourMemory.median / browserMemory.median,
+                      "x", "<= 0.125");
     return 0;
 }

@@ -51,4 +51,11 @@ inline void row(const char* name, const Figure& f, const char* unit, const char*
     std::fflush(stdout);
 }
 
+// A figure computed from the medians of others: it has no spread of its own.
+inline void derivedRow(const char* name, double value, const char* unit, const char* goal) {
+    std::printf("| %-48s | %10.3f %-8s | %-23s | %-28s |\n", name, value, unit,
+                "(from the medians)", goal);
+    std::fflush(stdout);
+}
+
 }  // namespace bench
