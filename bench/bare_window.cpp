@@ -1,6 +1,9 @@
-// The baseline: a bare Qt Widgets window of the main window's size, nothing in it.
+// The baseline: a bare Qt Widgets window of the main window's size, nothing in it; with
+// --label, one line of text in it (what drawing any text costs).
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <cstdio>
 
@@ -22,6 +25,8 @@ private:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Window window;
+    if (app.arguments().contains(QStringLiteral("--label")))
+        (new QVBoxLayout(&window))->addWidget(new QLabel(QStringLiteral("Monitoring")));
     window.setFixedSize(430, 530);
     window.show();
     return app.exec();

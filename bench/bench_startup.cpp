@@ -56,12 +56,13 @@ double peakResidentMiB(qint64 pid) {
     return bench::procMiB(QStringLiteral("/proc/%1/status").arg(pid), "VmHWM:");
 }
 
-Sample run(const QString& program, const QProcessEnvironment& env, int settleMs) {
+Sample run(const QString& program, const QProcessEnvironment& env, int settleMs,
+           const QStringList& arguments = {}) {
     QProcess process;
     process.setProcessEnvironment(env);
     QElapsedTimer clock;
     clock.start();
-    process.start(program, {});
+    process.start(program, arguments);
     Sample s;
     while (process.state() != QProcess::NotRunning && clock.elapsed() < 20000) {
         process.waitForReadyRead(5);
@@ -142,12 +143,14 @@ int main(int argc, char** argv) {
     env.insert("VARNOTH_ENGINE_SCENARIO", scenario.fileName());
     env.insert("VARNOTH_PROBE_FIRST_FRAME", "1");
 
-    QList<Sample> ours, bare;
-    run(bin + "/varnoth", env, 1000);  // warms the disk cache for both
-    run(bin + "/bare-window", env, 100);
+    // The bare window with one label tells how much of the difference is drawing any text.
+    QList<Sample> ours, bare, labelled;
+    run(bin + "/varnoth", env, 1000);  // warms the disk cache for all
+    run(bin + "/bare-window", env, 100, {"--label"});
     for (int i = 0; i < 7; ++i) {
         ours << run(bin + "/varnoth", env, 1500);
         bare << run(bin + "/bare-window", env, 1500);
+        labelled << run(bin + "/bare-window", env, 1500, {"--label"});
     }
     const auto figure = [](const QList<Sample>& samples, double Sample::*member) {
         QList<double> values;
@@ -162,9 +165,13 @@ int main(int argc, char** argv) {
     bench::row("start-up to first frame, Varnoth Desktop", ourStart, "ms", "<= 1.5 x bare window");
     bench::row("start-up to first frame, bare Qt window", bareStart, "ms", "-");
     bench::derivedRow("start-up ratio", ourStart.median / bareStart.median, "x", "<= 1.5");
+    bench::row("start-up, bare Qt window with one label", figure(labelled, &Sample::startMs), "ms",
+               "-");
     bench::row("peak memory, 20 services shown", ourPeak, "MiB", "<= bare + 12 MiB");
     bench::row("peak memory, bare Qt window", barePeak, "MiB", "-");
     bench::derivedRow("peak memory difference", ourPeak.median - barePeak.median, "MiB", "<= 12");
+    bench::row("peak memory, bare Qt window with one label", figure(labelled, &Sample::peakMiB),
+               "MiB", "-");
 
     const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
     if (chromium.isEmpty()) {
