@@ -10,10 +10,10 @@
 
 namespace {
 
-// "• Client: " in bold, in front of a value that wraps in the rest of the line.
-QWidget* subtitleRow(const QString& labelId, SelectableText* value) {
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
+// "• Client: " in bold, in front of a value that wraps in the rest of the line. A layout, not
+// a widget: a page of entries is built in one go, and every widget costs there.
+QHBoxLayout* subtitleRow(const QString& labelId, SelectableText* value) {
+    auto* layout = new QHBoxLayout;
     layout->setContentsMargins(30, 0, 0, 0);
     layout->setSpacing(0);
     auto* label =
@@ -24,7 +24,7 @@ QWidget* subtitleRow(const QString& labelId, SelectableText* value) {
     label->setFixedWidth(label->sizeHint().width());
     layout->addWidget(label, 0, Qt::AlignTop);
     layout->addWidget(value, 1);
-    return row;
+    return layout;
 }
 
 }  // namespace
@@ -34,8 +34,7 @@ Section::Section(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 8, 0, 0);
     layout->setSpacing(4);
 
-    auto* title = new QWidget;
-    auto* titleLayout = new QHBoxLayout(title);
+    auto* titleLayout = new QHBoxLayout;
     titleLayout->setContentsMargins(0, 0, 0, 0);
     titleLayout->setSpacing(8);
     titleLayout->addWidget(new IconView(IconKind::checklist, Qt::black, 20), 0, Qt::AlignTop);
@@ -44,14 +43,14 @@ Section::Section(QWidget* parent) : QWidget(parent) {
     _name->setPointSizeFactor(1.1);
     _name->setMaxLines(3);
     titleLayout->addWidget(_name, 1);
-    layout->addWidget(title);
+    layout->addLayout(titleLayout);
 
     _client = new SelectableText;
     _client->setColor(style::kAccent);
     _status = new SelectableText;
     _status->setColor(style::kAccent);
-    layout->addWidget(subtitleRow(QStringLiteral("Client"), _client));
-    layout->addWidget(subtitleRow(QStringLiteral("Status"), _status));
+    layout->addLayout(subtitleRow(QStringLiteral("Client"), _client));
+    layout->addLayout(subtitleRow(QStringLiteral("Status"), _status));
     layout->addSpacing(6);
     layout->addWidget(makeRule(style::kDivider));
 }
