@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
         for (const Result& r : results) v << r.*member;
         return bench::measure(int(v.size()), [&v, i = 0]() mutable { return v[i++]; });
     };
-    bench::row("burst of 10,000 lists: last publication to screen",
+    bench::row("burst of 10,000 lists: last one to final screen",
                figure(&Result::toFinalScreenMs), "ms", "<= 16 ms");
     bench::row("burst of 10,000 lists: longest loop stall", figure(&Result::longestStallMs), "ms",
                "<= 16 ms");
