@@ -145,6 +145,28 @@ private slots:
         QTRY_COMPARE(bloc.handled, (QList<int>{1, 2, 3}));
     }
 
+    void settleHandlesTheQueueNowButNotFromInsideAHandler() {
+        EchoBloc<int> bloc(0);
+        QSignalSpy idle(&bloc, &BlocBase::idle);
+        bloc.add(1);
+        bloc.add(2);
+        QVERIFY(bloc.settle());
+        QCOMPARE(bloc.handled, (QList<int>{1, 2}));
+        QVERIFY(!bloc.hasPendingEvents());
+        QCOMPARE(idle.size(), 1);
+
+        // From inside a handler the queue cannot move: settle says so and leaves it in order.
+        bool settledInside = true;
+        connect(&bloc, &BlocBase::published, &bloc, [&] {
+            if (bloc.state() != 3) return;
+            bloc.add(4);
+            settledInside = bloc.settle();
+        });
+        bloc.add(3);
+        QTRY_COMPARE(bloc.handled, (QList<int>{1, 2, 3, 4}));
+        QVERIFY(!settledInside);
+    }
+
     void goneHolderDropsItsQueue() {
         auto* bloc = new EchoBloc<int>(0);
         bloc->add(1);

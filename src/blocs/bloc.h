@@ -46,13 +46,15 @@ public:
     const State& state() const { return _state; }
 
     // Handles the queued events now, without handing the loop back; then tells idle(). For a
-    // producer that has to be held back until its earlier events are handled.
-    void settle() {
-        if (_draining) return;
+    // producer that has to be held back until its earlier events are handled. Answers false,
+    // doing nothing, when called from inside a handler (a nested event loop).
+    bool settle() {
+        if (_draining) return false;
         _draining = true;
         while (!_queue.empty()) handleNext();
         _draining = false;
         emit idle();
+        return true;
     }
 
     // Calls observer with every announced state while context lives.

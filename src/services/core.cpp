@@ -281,12 +281,9 @@ void Core::receive(const ScreenContext& context, const QString& text) {
     // the backlog, its further messages stay in the socket and, beyond that, in the peer.
     while (_inbox.size() > kInboxLimit) {
         BlocServices* bloc = _inbox.front().context.blocServices();
-        if (!bloc) break;
-        const size_t waiting = _inbox.size();
-        bloc->settle();
+        // Inside one of the list's handlers nothing can move: read on.
+        if (!bloc || !bloc->settle()) break;
         _pumpInbox();
-        // Called from inside a handler (a nested event loop), nothing can move: read on.
-        if (_inbox.size() >= waiting) break;
     }
 }
 
