@@ -12,6 +12,8 @@
 #include <QWebSocket>
 #include <openssl/crypto.h>
 
+#include <cstdio>
+
 #include "record.h"
 
 namespace engine {
@@ -61,6 +63,7 @@ AdminServer::AdminServer(EngineConfig config, Scenario scenario, QObject* parent
       _scenario(std::move(scenario)),
       _adminWs(QStringLiteral("varnoth-core"), QWebSocketServer::NonSecureMode),
       _clientWs(QStringLiteral("varnoth-core"), QWebSocketServer::NonSecureMode) {
+    _clock.start();
     connect(&_tls, &QSslServer::pendingConnectionAvailable, this, &AdminServer::takePending);
     connect(&_adminWs, &QWebSocketServer::newConnection, this, [this] {
         while (QWebSocket* ws = _adminWs.nextPendingConnection()) acceptAdmin(ws);
@@ -75,7 +78,7 @@ AdminServer::~AdminServer() {
 }
 
 int AdminServer::listen() {
-    const auto identity = makeLocalhostIdentity();
+    const auto identity = makeLocalhostIdentity(certificateKindFromEnvironment());
     if (!identity) return -1;
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setLocalCertificate(identity->certificate);
@@ -83,7 +86,9 @@ int AdminServer::listen() {
     tls.setPeerVerifyMode(QSslSocket::VerifyNone);
     _tls.setSslConfiguration(tls);
     _tls.setHandshakeTimeout(kHandshakeTimeoutMs);
-    if (!_tls.listen(QHostAddress::LocalHost, 0)) return -1;
+    // Test switch: a fixed port, so that a test can occupy the same port elsewhere first.
+    const auto port = quint16(qEnvironmentVariableIntValue("VARNOTH_ENGINE_PORT"));
+    if (!_tls.listen(QHostAddress::LocalHost, port)) return -1;
     return _tls.serverPort();
 }
 
@@ -153,23 +158,62 @@ void AdminServer::inspect(QSslSocket* socket) {
         }
         target = &_adminWs;
     } else if (head->path == kClientPath) {
-        const QByteArray code = head->headers.value("x-varnoth-pairing-code");
-        const QByteArray service = head->headers.value("x-varnoth-service");
-        if (service.isEmpty() || !sameSecret(code, _config.pairingCode.toUtf8())) {
-            record({{QStringLiteral("event"), QStringLiteral("client.refused")}});
-            answer(socket, 403, "Forbidden");
-            return;
-        }
-        target = &_clientWs;
+        checkPairing(socket, head->headers);
+        return;
     } else {
         answer(socket, 404, "Not Found");
         return;
     }
+    handOver(socket, target);
+}
+
+void AdminServer::handOver(QSslSocket* socket, QWebSocketServer* target) {
     disconnect(socket, nullptr, this, nullptr);
     socket->disconnect(socket);  // drops the timeout and our deleteLater; the server owns it now
     const auto timers = socket->findChildren<QTimer*>();
     qDeleteAll(timers);
     target->handleConnection(socket);
+}
+
+void AdminServer::checkPairing(QSslSocket* socket, const QHash<QByteArray, QByteArray>& headers) {
+    const QString peer = socket->peerAddress().toString();
+    const auto refuse = [this, socket, &peer](const char* reason, int code,
+                                              const QByteArray& text) {
+        record({{QStringLiteral("event"), QStringLiteral("client.refused")},
+                {QStringLiteral("reason"), QLatin1String(reason)},
+                {QStringLiteral("peer"), peer}});
+        answer(socket, code, text);
+    };
+    if (_pairing.locked()) {
+        refuse("locked", 429, "Too Many Requests");
+        return;
+    }
+    // A peer that failed before waits before its try is even looked at.
+    if (const int delay = _pairing.delayFor(peer);
+        delay > 0 && !socket->property("held").toBool()) {
+        socket->setProperty("held", true);
+        disconnect(socket, &QSslSocket::readyRead, this, nullptr);
+        QTimer::singleShot(delay, socket, [this, socket] { inspect(socket); });
+        return;
+    }
+    const QByteArray code = headers.value("x-varnoth-pairing-code");
+    const QByteArray service = headers.value("x-varnoth-service");
+    if (service.isEmpty()) {
+        refuse("no service", 403, "Forbidden");
+        return;
+    }
+    if (!sameSecret(code, _config.pairingCode.toUtf8())) {
+        if (_pairing.failed(peer)) {
+            record({{QStringLiteral("event"), QStringLiteral("pairing.locked")}});
+            std::fprintf(stderr,
+                         "varnoth-core: too many wrong pairing codes, pairing shut for "
+                         "%lld s\n",
+                         PairingGuard::kLockoutMs / 1000);
+        }
+        refuse("wrong code", 403, "Forbidden");
+        return;
+    }
+    handOver(socket, &_clientWs);
 }
 
 void AdminServer::acceptAdmin(QWebSocket* ws) {

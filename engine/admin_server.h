@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -10,6 +11,7 @@
 
 #include "certificate.h"
 #include "engine_config.h"
+#include "pairing_guard.h"
 #include "scenario.h"
 
 class QSslSocket;
@@ -37,6 +39,8 @@ private:
     void answer(QSslSocket* socket, int code, const QByteArray& reason,
                 const QByteArray& extraHeaders = {});
     void acceptAdmin(QWebSocket* ws);
+    void handOver(QSslSocket* socket, QWebSocketServer* target);
+    void checkPairing(QSslSocket* socket, const QHash<QByteArray, QByteArray>& headers);
     void acceptClient(QWebSocket* ws);
     void onAdminMessage(QWebSocket* ws, const QString& text);
     void play(QPointer<QWebSocket> ws, qsizetype from);
@@ -58,6 +62,8 @@ private:
     QList<QWebSocket*> _admins;
     QHash<QWebSocket*, Client> _clients;
     QHash<QString, int> _serviceClients;
+    QElapsedTimer _clock;
+    PairingGuard _pairing{[this] { return _clock.elapsed(); }};
 };
 
 }  // namespace engine

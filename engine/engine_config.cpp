@@ -40,6 +40,8 @@ std::optional<EngineConfig> parseStartupText(const QByteArray& text) {
     const QJsonValue code = c.value(QLatin1String("pairingCode"));
     const QJsonValue rate = c.value(QLatin1String("maxBitRate"));
     if (!host.isString() || !code.isString() || !isWholeNumber(rate)) return std::nullopt;
+    // An empty code would admit any client that sends none.
+    if (code.toString().isEmpty()) return std::nullopt;
     EngineConfig result;
     result.adminKey = key.toString();
     result.hostName = host.toString();

@@ -11,8 +11,21 @@
 namespace {
 std::mutex g_mutex;
 std::unique_ptr<engine::EngineThread> g_engine;
+// Test switch VARNOTH_ENGINE_KEEP_TEXT: like an engine that keeps the start-up text's
+// pointer instead of copying it, and reads it again when it stops.
+const char* g_keptText = nullptr;
+QByteArray g_keptCopy;
+
+void checkKeptText() {
+    if (!g_keptText) return;
+    const bool intact = QByteArray(g_keptText) == g_keptCopy;
+    engine::record({{QStringLiteral("event"), QStringLiteral("startup.text.checked")},
+                    {QStringLiteral("intact"), intact}});
+    g_keptText = nullptr;
+}
 
 void stopLocked() {
+    checkKeptText();
     if (g_engine) {
         g_engine->stop();
         g_engine.reset();
@@ -52,6 +65,10 @@ extern "C" int32_t VarnothStartUp(uint16_t mode, const char* config) {
                     {QStringLiteral("hostName"), parsed->hostName},
                     {QStringLiteral("pairingCode"), parsed->pairingCode},
                     {QStringLiteral("maxBitRate"), double(parsed->maxBitRate)}});
+    if (qEnvironmentVariableIsSet("VARNOTH_ENGINE_KEEP_TEXT")) {
+        g_keptText = config;
+        g_keptCopy = QByteArray(config);
+    }
     g_engine = std::make_unique<engine::EngineThread>(*parsed);
     const int port = g_engine->startAndWait();
     if (port <= 0) {

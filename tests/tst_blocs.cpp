@@ -319,8 +319,6 @@ private slots:
         QTest::addColumn<QString>("logged");
         QTest::newRow("engine answers 0") << QByteArray("VARNOTH_ENGINE_START_RESULT")
                                           << QByteArray("0") << "[core] Engine did not start: 0";
-        QTest::newRow("credentials refused") << QByteArray("VARNOTH_ENGINE_REFUSE_AUTH")
-                                             << QByteArray("1") << "[core] Websocket Error: ";
     }
     void failedStartsTurnTheStateOff() {
         QFETCH(QByteArray, variable);
@@ -333,6 +331,29 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!root.blocStart().state(), 5000);
         QVERIFY2(testing::logText().contains(logged), qPrintable(testing::logText()));
         QVERIFY(testing::logText().endsWith(QLatin1String("varnoth-desktop is stopped\n")));
+    }
+
+    // The engine runs and serves its clients when only its admin channel cannot be opened:
+    // it is not stopped, and the reason stays on show until the next start or stop.
+    void channelThatCannotOpenLeavesTheEngineRunning() {
+        qputenv("VARNOTH_ENGINE_REFUSE_AUTH", "1");
+        Core& core = Core::instance();
+        QSignalSpy running(&core, &Core::runningChanged);
+        ScreenRoot root;
+        const ScreenContext context(&root);
+        root.blocStart().add(StartToggle{context, true});
+        QTRY_VERIFY_WITH_TIMEOUT(!core.monitoringProblem().isEmpty(), 5000);
+        qunsetenv("VARNOTH_ENGINE_REFUSE_AUTH");
+        QVERIFY2(core.monitoringProblem().contains(QLatin1String("401")),
+                 qPrintable(core.monitoringProblem()));
+        QTest::qWait(300);
+        QVERIFY(root.blocStart().state());
+        QVERIFY(testing::engineRecord(QStringLiteral("shutdown")).isEmpty());
+        QVERIFY(testing::logText().contains(QLatin1String("[core] Websocket Error: ")));
+        QCOMPARE(running.size(), 1);
+        QCOMPARE(running[0][0].toBool(), true);
+        root.blocStart().add(StartToggle{context, false});
+        QTRY_VERIFY(core.monitoringProblem().isEmpty());
     }
 };
 

@@ -119,6 +119,27 @@ private slots:
                  qPrintable(run.errors));
     }
 
+    void emptyPinIsRefused_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("fallback");
+        QTest::newRow("empty PIN argument") << QStringList{"-s", ""} << QString();
+        QTest::newRow("empty fallback") << QStringList{"-s"} << QString("");
+    }
+    void emptyPinIsRefused() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, fallback);
+        if (!fallback.isNull()) {
+            QSettings settings;
+            settings.setValue(UserPreferences::kFallbackPinKey, fallback);
+            settings.sync();
+        }
+        const Run run = runToEnd(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.errors.contains(QLatin1String("the pairing PIN is empty")),
+                 qPrintable(run.errors));
+        QVERIFY(testing::engineRecord(QStringLiteral("startup")).isEmpty());
+    }
+
     void endAllCopies() {
         auto running = startEngineMode({QStringLiteral("-s"), QStringLiteral("111111")});
         waitForAdminConnection();

@@ -252,6 +252,55 @@ private slots:
         QVERIFY(failed[0][0].toString().contains(QLatin1String("401")));
         QVERIFY(testing::logText().contains(QLatin1String("[core] Websocket Error: ")));
         QVERIFY(!core.webSocket);
+        QVERIFY(!testing::logText().contains(QLatin1String("Basic ")));
+    }
+
+    // The real engine's certificate is not ours: whatever is wrong with it, the channel to
+    // the engine's own address opens.
+    void anyEngineCertificateIsAccepted_data() {
+        QTest::addColumn<QByteArray>("kind");
+        QTest::newRow("self-signed") << QByteArray();
+        QTest::newRow("another host name") << QByteArray("other-host");
+        QTest::newRow("unknown issuer") << QByteArray("unknown-issuer");
+        QTest::newRow("expired") << QByteArray("expired");
+    }
+    void anyEngineCertificateIsAccepted() {
+        QFETCH(QByteArray, kind);
+        qputenv("VARNOTH_ENGINE_CERT", kind);
+        QSignalSpy failed(&core, &Core::channelFailed);
+        startAndWaitForChannel();
+        qunsetenv("VARNOTH_ENGINE_CERT");
+        QVERIFY(failed.isEmpty());
+        QVERIFY(core.monitoringProblem().isEmpty());
+        // Only the engine's own loopback address is ever asked.
+        QCOMPARE(core.webSocket->peerAddress(), QHostAddress(QHostAddress::LocalHost));
+    }
+
+    void refusedChannelKeepsTheEngineAndSaysWhy() {
+        qputenv("VARNOTH_ENGINE_REFUSE_AUTH", "1");
+        QSignalSpy problem(&core, &Core::monitoringProblemChanged);
+        QSignalSpy running(&core, &Core::runningChanged);
+        core.startup({});
+        QVERIFY(problem.wait(5000));
+        qunsetenv("VARNOTH_ENGINE_REFUSE_AUTH");
+        QVERIFY(core.monitoringProblem().contains(QLatin1String("401")));
+        QCOMPARE(running.size(), 1);
+        QVERIFY(running[0][0].toBool());
+        QVERIFY(testing::engineRecord(QStringLiteral("shutdown")).isEmpty());
+        core.shutdown();  // a stop clears it
+        QVERIFY(core.monitoringProblem().isEmpty());
+    }
+
+    // An engine may keep the start-up text's pointer instead of copying it.
+    void startupTextOutlivesTheEngineThatKeepsIt() {
+        qputenv("VARNOTH_ENGINE_KEEP_TEXT", "1");
+        startAndWaitForChannel();
+        startAndWaitForChannel();  // the engine restarts inside this call
+        core.shutdown();
+        qunsetenv("VARNOTH_ENGINE_KEEP_TEXT");
+        const auto checks = testing::engineRecord(QStringLiteral("startup.text.checked"));
+        QCOMPARE(checks.size(), 2);
+        for (const QJsonObject& check : checks) QVERIFY(check["intact"].toBool());
     }
 
     void adminKeyNeverReachesLogOrRecord() {

@@ -275,23 +275,39 @@ private slots:
         QCOMPARE(testing::logText().count(QLatin1String("service is connected.")), 1);
     }
 
-    void frameTooLargeToReadClosesTheChannel() {
+    void largeFrames_data() {
+        QTest::addColumn<int>("megabytes");
+        QTest::addColumn<bool>("kept");
+        // A real engine's replies may be large: only a frame beyond the limit ends the channel.
+        QTest::newRow("3 MiB reply is read") << 3 << true;
+        QTest::newRow("17 MiB frame closes the channel") << 17 << false;
+    }
+    void largeFrames() {
+        QFETCH(int, megabytes);
+        QFETCH(bool, kept);
         Window w;
-        const QByteArray huge =
-            QByteArray(R"({"subject":"x","body":{"message":")") + QByteArray(3 << 20, 'm') + "\"}}";
+        const QByteArray huge = QByteArray(R"({"subject":"x","body":{"message":")") +
+                                QByteArray(megabytes << 20, 'm') + "\"}}";
         const QJsonArray steps{QJsonObject{{"text", QString::fromUtf8(connected("Before"))}},
                                QJsonObject{{"text", QString::fromUtf8(huge)}, {"wholeFrame", true}},
                                QJsonObject{{"text", QString::fromUtf8(connected("After"))}}};
         QFile file(scenario);
-        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(QJsonDocument(steps).toJson());
         file.close();
         qputenv("VARNOTH_ENGINE_SCENARIO", scenario.toLocal8Bit());
         testing::clearLog();
         core.startup(w.context);
-        QTRY_VERIFY_WITH_TIMEOUT(testing::logText().contains("[core] Websocket is done."), 5000);
-        QTRY_VERIFY(!w.root.blocStart().state());
-        QVERIFY(!w.seen.join(',').contains("After"));
+        if (kept) {
+            QTRY_VERIFY_WITH_TIMEOUT(w.seen.join(',').contains("After"), 10000);
+            QVERIFY(w.root.blocStart().state());
+            QVERIFY(!testing::logText().contains("[core] Websocket is done."));
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(testing::logText().contains("[core] Websocket is done."),
+                                     10000);
+            QTRY_VERIFY(!w.root.blocStart().state());
+            QVERIFY(!w.seen.join(',').contains("After"));
+        }
     }
 
     void burstKeepsPositionsRight() {

@@ -1,5 +1,6 @@
 // The stand-in engine on its own: start-up text, TLS admin endpoint, authentication and the
 // configuration messages, over real sockets.
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QNetworkInterface>
 #include <QTcpSocket>
@@ -10,6 +11,7 @@
 #include <QWebSocket>
 
 #include "engine_config.h"
+#include "pairing_guard.h"
 #include "platform/engine_library.h"
 #include "services/core.h"
 #include "test_support.h"
@@ -102,6 +104,10 @@ private slots:
         QTest::newRow("host name as number")
             << QByteArray(
                    R"({"adminKey":"k","config":{"hostName":1,"pairingCode":"1","maxBitRate":1}})")
+            << false;
+        QTest::newRow("empty pairing code")
+            << QByteArray(
+                   R"({"adminKey":"k","config":{"hostName":"a","pairingCode":"","maxBitRate":1}})")
             << false;
         QTest::newRow("any pairing text")
             << QByteArray(
@@ -248,6 +254,74 @@ private slots:
         library.shutDown()();
         QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 5000);
         QVERIFY(!connectTo(port, "/ws-api/admin", basic("admin", "k")).connected);
+    }
+
+    void pairingGuessesAreSlowedThenShut() {
+        const int port = start(startupJson(QStringLiteral("k"), "pc", "123456"));
+        const QByteArray service = "Game";
+        const auto tryCode = [&](const QByteArray& code) {
+            return connectTo(port, "/ws-api/client", {},
+                             {{"X-Varnoth-Pairing-Code", code}, {"X-Varnoth-Service", service}});
+        };
+        QVERIFY(tryCode("123456").connected);
+        // Each wrong try makes this peer's next one wait longer.
+        QElapsedTimer timer;
+        qint64 third = 0;
+        for (int i = 0; i < 3; ++i) {
+            timer.start();
+            const Peer peer = tryCode("000000");
+            QVERIFY(!peer.connected);
+            QVERIFY2(peer.error.contains(QLatin1String("403")), qPrintable(peer.error));
+            third = timer.elapsed();
+        }
+        QVERIFY2(third >= 2 * engine::PairingGuard::kDelayStepMs,
+                 qPrintable(QString::number(third)));
+        // Tries at once up to ten failures in a minute shut pairing, the right code included.
+        std::vector<std::unique_ptr<QWebSocket>> guesses;
+        int ended = 0;
+        for (int i = 3; i < engine::PairingGuard::kMaxFailures; ++i) {
+            auto ws = std::make_unique<QWebSocket>();
+            QObject::connect(
+                ws.get(), &QWebSocket::sslErrors, ws.get(),
+                [socket = ws.get()](const QList<QSslError>& e) { socket->ignoreSslErrors(e); });
+            QObject::connect(ws.get(), &QWebSocket::disconnected, [&ended] { ++ended; });
+            QNetworkRequest request(
+                QUrl(QStringLiteral("wss://127.0.0.1:%1/ws-api/client").arg(port)));
+            request.setRawHeader("X-Varnoth-Pairing-Code", QByteArray::number(100000 + i));
+            request.setRawHeader("X-Varnoth-Service", service);
+            ws->open(request);
+            guesses.push_back(std::move(ws));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(ended, int(guesses.size()), 10000);
+        const Peer locked = tryCode("123456");
+        QVERIFY(!locked.connected);
+        QVERIFY2(locked.error.contains(QLatin1String("429")), qPrintable(locked.error));
+        QCOMPARE(testing::engineRecord(QStringLiteral("pairing.locked")).size(), 1);
+        QStringList reasons;
+        for (const QJsonObject& o : testing::engineRecord(QStringLiteral("client.refused")))
+            reasons << o["reason"].toString();
+        QCOMPARE(reasons.count(QStringLiteral("wrong code")), engine::PairingGuard::kMaxFailures);
+        QCOMPARE(reasons.count(QStringLiteral("locked")), 1);
+    }
+
+    void pairingGuardForgetsAndReopensInTime() {
+        qint64 now = 0;
+        engine::PairingGuard guard([&now] { return now; });
+        const QString peer = QStringLiteral("127.0.0.1");
+        QCOMPARE(guard.delayFor(peer), 0);
+        QVERIFY(!guard.failed(peer));
+        QCOMPARE(guard.delayFor(peer), engine::PairingGuard::kDelayStepMs);
+        QCOMPARE(guard.delayFor(QStringLiteral("::1")), 0);  // another peer waits not
+        now += engine::PairingGuard::kWindowMs + 1;          // a minute later it is forgotten
+        QCOMPARE(guard.delayFor(peer), 0);
+        for (int i = 1; i < engine::PairingGuard::kMaxFailures; ++i) QVERIFY(!guard.failed(peer));
+        QVERIFY(guard.failed(QStringLiteral("::1")));  // the tenth, from anyone, shuts pairing
+        QVERIFY(guard.locked());
+        now += engine::PairingGuard::kLockoutMs - 1;
+        QVERIFY(guard.locked());
+        now += 1;
+        QVERIFY(!guard.locked());
+        QCOMPARE(guard.delayFor(peer), 0);
     }
 
     void oversizedRequestHeadIsRefused() {

@@ -14,6 +14,7 @@
 #include "blocs/start_bloc.h"
 #include "models/service.h"
 #include "platform/engine_library.h"
+#include "platform/loopback_listener.h"
 #include "services/secure_random.h"
 #include "services/user_preferences.h"
 
@@ -137,13 +138,16 @@ void Core::startup(const ScreenContext& context, const std::optional<QString>& p
     // A channel that this start replaces must not stop the engine when it ends.
     retire(_connecting);
     retire(webSocket);
+    setMonitoringProblem(QString());
 
     const QString adminKey = makeAdminKey();
     const QString pairingCode = pin ? *pin : userPreferences.pinNumber.join(QString());
-    const QByteArray buffer =
+    QByteArray text =
         startupText(adminKey, userPreferences.name, pairingCode, userPreferences.bitrate).toUtf8();
-    // The engine copies the text during the call, so the buffer can go afterwards.
-    const int32_t result = _startup(0, buffer.constData());
+    // The previous text is released only once this call has returned: an engine that kept
+    // its pointer has been restarted by then.
+    const int32_t result = _startup(0, text.constData());
+    std::swap(_startupText, text);
     if (result <= 0) {
         _saveLog(QStringLiteral("[core] Engine did not start: ") + QString::number(result));
         if (BlocStart* bloc = context.blocStart()) bloc->add(StartToggle{context, false});
@@ -151,52 +155,77 @@ void Core::startup(const ScreenContext& context, const std::optional<QString>& p
         emit runningChanged(false);
         return;
     }
-    openChannel(context, result, adminKey);
+    emit runningChanged(true);
+    openChannel(context, quint16(result), adminKey);
 }
 
-void Core::openChannel(const ScreenContext& context, int port, const QString& adminKey) {
+void Core::setMonitoringProblem(const QString& problem) {
+    if (problem == _monitoringProblem) return;
+    _monitoringProblem = problem;
+    emit monitoringProblemChanged(problem);
+}
+
+void Core::channelNotOpened(const QString& reason) {
+    // The engine runs and serves its clients; only what it reports is out of reach.
+    retire(_connecting);
+    _saveLog(QStringLiteral("[core] Websocket Error: ") + reason);
+    setMonitoringProblem(reason);
+    emit channelFailed(reason);
+}
+
+void Core::openChannel(const ScreenContext& context, quint16 port, const QString& adminKey) {
     auto* socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     _connecting = socket;
-    // Read a bounded amount per turn: a backlog then waits in the system's socket buffers,
-    // not in ours, and one turn of the loop handles a bounded number of messages. A frame
-    // must fit in that buffer to be read at all, so a larger one closes the channel instead
-    // of leaving it waiting forever.
-    socket->setReadBufferSize(kReadBufferBytes);
-    socket->setMaxAllowedIncomingFrameSize(kReadBufferBytes - 16);
+    socket->setMaxAllowedIncomingFrameSize(kMaxFrameBytes);
+    socket->setMaxAllowedIncomingMessageSize(kMaxFrameBytes);
     // The engine is on this machine: a system proxy must never see (or break) this channel.
     socket->setProxy(QNetworkProxy::NoProxy);
+
+    // Only the address on which the engine itself listens: "localhost" may lead to the other
+    // loopback family first, where anyone on this machine may listen on the same port and
+    // would receive the admin key.
+    const std::optional<QHostAddress> own = ownLoopbackListener(port);
+    const QHostAddress address = own.value_or(QHostAddress(QHostAddress::LocalHost));
+    if (!own) {
+        _saveLog(QStringLiteral("[core] No listener of ours on port %1; trying %2")
+                     .arg(port)
+                     .arg(address.toString()));
+    }
     QUrl url;
     url.setScheme(QStringLiteral("wss"));
-    url.setHost(QStringLiteral("localhost"));
+    url.setHost(address.toString());
     url.setPort(port);
     url.setPath(QStringLiteral("/ws-api/admin"));
+    const auto isEngine = [socket, address, port] {
+        return socket->peerPort() == port &&
+               socket->peerAddress().isEqual(address, QHostAddress::ConvertV4MappedToIPv4);
+    };
 
-    // The engine's certificate is made anew at each start and cannot be known in advance:
-    // accept a self-signed one, and only on this connection to the port it just gave us.
-    connect(socket, &QWebSocket::sslErrors, this, [socket, url](const QList<QSslError>& errors) {
-        if (socket->requestUrl() != url) return;
-        for (const QSslError& e : errors) {
-            if (e.error() != QSslError::SelfSignedCertificate) return;
-        }
-        socket->ignoreSslErrors(errors);
-    });
-    connect(socket, &QWebSocket::connected, this, [this, socket, context] {
+    // The engine's certificate is not ours and cannot be known in advance: whatever its
+    // errors, they are ignored, but only on this connection to the engine's own address.
+    connect(socket, &QWebSocket::sslErrors, this,
+            [socket, isEngine](const QList<QSslError>& errors) {
+                if (isEngine()) socket->ignoreSslErrors(errors);
+            });
+    connect(socket, &QWebSocket::connected, this, [this, socket, context, isEngine, address, port] {
         disconnect(socket, nullptr, this, nullptr);
+        if (!isEngine()) {
+            channelNotOpened(
+                QStringLiteral("the admin endpoint answered from %1 port %2, not %3 port %4")
+                    .arg(socket->peerAddress().toString())
+                    .arg(socket->peerPort())
+                    .arg(address.toString())
+                    .arg(port));
+            return;
+        }
         _connecting = nullptr;
         webSocket = socket;
         attachListeners(socket, context);
         emit channelOpened();
-        emit runningChanged(true);
     });
-    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
-            [this, socket, context](QAbstractSocket::SocketError) {
-                const QString reason = socket->errorString();
-                retire(_connecting);
-                _saveLog(QStringLiteral("[core] Websocket Error: ") + reason);
-                if (BlocStart* bloc = context.blocStart()) bloc->add(StartToggle{context, false});
-                emit channelFailed(reason);
-                emit runningChanged(false);
-            });
+    connect(
+        socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+        [this, socket](QAbstractSocket::SocketError) { channelNotOpened(socket->errorString()); });
 
     QNetworkRequest request(url);
     const QByteArray credentials = QByteArray("admin:") + adminKey.toUtf8();
@@ -229,6 +258,7 @@ void Core::stopFromChannel(const ScreenContext& context) {
 
 void Core::shutdown(const ScreenContext& context) {
     retire(_connecting);
+    setMonitoringProblem(QString());
     if (webSocket) webSocket->close();
     serviceConfig.removeAll();
     _inbox.clear();

@@ -43,8 +43,9 @@ public:
     // Loads the engine library and binds its exports; throws CoreError when it cannot.
     void init();
     bool isInitialised() const { return _startup != nullptr; }
-    // Starts the engine and begins opening the admin channel. Failures are logged and, with
-    // a screen context, turn the start state off; startFailed/channelFailed tell other callers.
+    // Starts the engine and begins opening the admin channel. A failed start is logged and,
+    // with a screen context, turns the start state off. A channel that cannot be opened leaves
+    // the engine running: only its status cannot be read (monitoringProblem).
     void startup(const ScreenContext& context, const std::optional<QString>& pin = std::nullopt);
     void shutdown(const ScreenContext& context = {});
     void setConfig(double bitrate, const QString& hostName, const QStringList& pinNumber);
@@ -53,6 +54,9 @@ public:
     void _saveLog(const QString& text);
 
     static EventStatus convertStringToStatus(const QString& text);
+
+    // Why the running engine's status cannot be read; empty when it can (or nothing runs).
+    QString monitoringProblem() const { return _monitoringProblem; }
 
     void _parseStatus(const ScreenContext& context, const Status& status);
     void _restoreState(const ScreenContext& context);
@@ -74,12 +78,16 @@ signals:
     void channelOpened();
     void channelFailed(const QString& reason);
     void configRejected(const QStringList& errors);
-    // The engine counts as running from the opened channel until a stop or a failure.
+    // The engine counts as running from a successful start until a stop or the end of its
+    // channel.
     void runningChanged(bool running);
+    void monitoringProblemChanged(const QString& problem);
 
 private:
     Core();
-    void openChannel(const ScreenContext& context, int port, const QString& adminKey);
+    void openChannel(const ScreenContext& context, quint16 port, const QString& adminKey);
+    void channelNotOpened(const QString& reason);
+    void setMonitoringProblem(const QString& problem);
     void attachListeners(QWebSocket* socket, const ScreenContext& context);
     void retire(QPointer<QWebSocket>& socket);
     void stopFromChannel(const ScreenContext& context);
@@ -91,6 +99,10 @@ private:
     int32_t (*_startup)(uint16_t, const char*) = nullptr;
     void (*_shutdown)() = nullptr;
     QPointer<QWebSocket> _connecting;
+    QString _monitoringProblem;
+    // The start-up text stays alive until the next start has replaced it: the engine may
+    // keep the pointer instead of copying the text.
+    QByteArray _startupText;
 
     struct Inbound {
         ScreenContext context;
@@ -101,5 +113,8 @@ private:
     std::deque<Inbound> _inbox;
     // Beyond this many waiting messages each new one waits until an earlier one is handled.
     static constexpr size_t kInboxLimit = 4096;
-    static constexpr qint64 kReadBufferBytes = 1024 * 1024;
+
+public:
+    // A reply larger than this ends the channel; valid replies of a real engine may be large.
+    static constexpr qint64 kMaxFrameBytes = 16 * 1024 * 1024;
 };

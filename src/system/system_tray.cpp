@@ -27,6 +27,8 @@ void SystemTray::init() {
     setEngineRunning(false);
     connect(&core, &Core::runningChanged, this, &SystemTray::setEngineRunning,
             Qt::UniqueConnection);
+    connect(&core, &Core::monitoringProblemChanged, this, &SystemTray::updateToolTip,
+            Qt::UniqueConnection);
 }
 
 void SystemTray::handleEvent(const QString& event) {
@@ -61,10 +63,17 @@ void SystemTray::onCloseWindow() {
 }
 
 void SystemTray::setEngineRunning(bool running) {
+    _running = running;
     tray().setIcon(_iconPathList.value(running ? 0 : 1));
-    tray().setToolTip(displayText(QStringLiteral("SystemTrayTooltip")) +
-                      (running ? QStringLiteral("\nThe engine is running")
-                               : QStringLiteral("\nThe engine is stopped")));
+    updateToolTip();
+}
+
+void SystemTray::updateToolTip() {
+    QString state =
+        displayText(_running ? QStringLiteral("EngineRunning") : QStringLiteral("EngineStopped"));
+    if (_running && !core.monitoringProblem().isEmpty())
+        state = displayText(QStringLiteral("StatusUnreadable")).arg(core.monitoringProblem());
+    tray().setToolTip(displayText(QStringLiteral("SystemTrayTooltip")) + QLatin1Char('\n') + state);
 }
 
 void SystemTray::followClientList(BlocServices& bloc) {

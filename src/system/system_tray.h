@@ -41,6 +41,8 @@ public:
 private:
     SystemTray();
     void handleEvent(const QString& event);
+    void updateToolTip();
     TrayFacility& tray() const { return TrayFacility::instance(); }
     QList<std::shared_ptr<Service>> _established;  // held, so that no address is reused
+    bool _running = false;
 };

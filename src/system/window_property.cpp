@@ -97,6 +97,16 @@ void WindowsProperty::parseArguments(const QStringList& arguments) {
         // without that, the stored digits.
         const std::optional<QString> pin =
             arguments.size() >= 2 ? std::optional<QString>(arguments[1]) : _userPref.fallbackPin();
+        // An empty code would let any client pair without one.
+        if (pin && pin->isEmpty()) {
+            fail(QStringLiteral("the pairing PIN is empty; give six digits after -s"), 2);
+            return;
+        }
+        QObject::connect(&_core, &Core::channelFailed, qApp, [](const QString& reason) {
+            std::fprintf(stderr, "varnoth: the engine's status cannot be read: %s\n",
+                         qPrintable(reason));
+            std::fflush(stderr);
+        });
         _core.startup(ScreenContext(), pin);
         return;
     }

@@ -38,10 +38,20 @@ const QList<QPair<QString, QString>>& displayTexts() {
     return table;
 }
 
+const QList<QPair<QString, QString>>& messageTexts() {
+    static const QList<QPair<QString, QString>> table{
+        {"EngineRunning", "The engine is running"},
+        {"EngineStopped", "The engine is stopped"},
+        {"StatusUnreadable", "The engine is running, but its status cannot be read: %1"},
+    };
+    return table;
+}
+
 QString displayText(const QString& id) {
     static const QHash<QString, QString> byId = [] {
         QHash<QString, QString> map;
         for (const auto& [key, text] : displayTexts()) map.insert(key, text);
+        for (const auto& [key, text] : messageTexts()) map.insert(key, text);
         return map;
     }();
     return byId.value(id, QStringLiteral("null"));

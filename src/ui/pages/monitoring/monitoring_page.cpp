@@ -12,6 +12,7 @@
 #include "ui/commons/ui_scroll_view.h"
 #include "ui/display_texts.h"
 #include "ui/pages/monitoring/empty_section.h"
+#include "ui/pages/monitoring/failure_lines.h"
 #include "ui/pages/monitoring/section.h"
 
 MonitoringPage::MonitoringPage(const ScreenContext& context, QWidget* parent) : QWidget(parent) {
@@ -34,6 +35,8 @@ MonitoringPage::MonitoringPage(const ScreenContext& context, QWidget* parent) : 
     _scroll->addChild(clientArea);
     _scroll->column()->addSpacing(50);
     layout->addWidget(_scroll, 1);
+    _failures = new FailureLines;
+    layout->addWidget(_failures);
 
     _rebuildTimer.setSingleShot(true);
     connect(&_rebuildTimer, &QTimer::timeout, this, &MonitoringPage::rebuild);

@@ -11,6 +11,7 @@
 
 class BlocServices;
 class EmptySection;
+class FailureLines;
 class QVBoxLayout;
 class Section;
 class UIScrollView;
@@ -29,6 +30,7 @@ public:
     QList<Section*> sections() const;
     EmptySection* emptySection() const { return _empty; }
     UIScrollView* scrollView() const { return _scroll; }
+    FailureLines* failureLines() const { return _failures; }
     int rebuildCount() const { return _rebuilds; }
 
 signals:
@@ -47,6 +49,7 @@ private:
     UIScrollView* _scroll = nullptr;
     QVBoxLayout* _clientLayout = nullptr;
     EmptySection* _empty = nullptr;
+    FailureLines* _failures = nullptr;
     QList<Section*> _pool;
     int _rebuilds = 0;
 };
