@@ -266,6 +266,33 @@ private slots:
         QCOMPARE(main->received.last(), QStringLiteral("3:Open"));
     }
 
+    void idleConnectionsAreCappedAndDropped() {
+        WindowChannel::setIdleTimeoutForTesting(500);
+        WindowChannel& channel = main->channel;
+        std::vector<std::unique_ptr<QLocalSocket>> idle;
+        for (int i = 0; i < WindowChannel::kMaxConnections + 8; ++i) {
+            auto socket = std::make_unique<QLocalSocket>();
+            socket->connectToServer(WindowChannel::serverName(0));
+            QVERIFY(socket->waitForConnected(2000));
+            idle.push_back(std::move(socket));
+        }
+        QTRY_COMPARE(channel.connectionCount(), WindowChannel::kMaxConnections);
+        // Those beyond the cap were closed at once.
+        QTRY_VERIFY(std::count_if(idle.begin(), idle.end(), [](const auto& s) {
+                        return s->state() == QLocalSocket::UnconnectedState;
+                    }) == 8);
+        // Silent ones go after the idle time; then callers are served again.
+        QTRY_COMPARE_WITH_TIMEOUT(channel.connectionCount(), 0, 3000);
+        QTRY_VERIFY(std::all_of(idle.begin(), idle.end(), [](const auto& s) {
+            return s->state() == QLocalSocket::UnconnectedState;
+        }));
+        WindowChannel::setIdleTimeoutForTesting(10000);
+        WindowChannel other(3);
+        bool ok = false;
+        other.send(0, "onSend", "Open", [&](bool o, const QString&) { ok = o; });
+        QTRY_VERIFY(ok);
+    }
+
     void twoProcesses() {
         // The built program as a popup (window 1), this test as the main window.
         QProcess popupProcess;

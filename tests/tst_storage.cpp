@@ -1,4 +1,5 @@
 // The stored settings and the log file, on real files in an isolated home.
+#include <QFileInfo>
 #include <QSettings>
 
 #include "services/clock.h"
@@ -40,6 +41,26 @@ private slots:
         QCOMPARE(stored.value(UserPreferences::kPinNumberKey).toStringList(), prefs.pinNumber);
         QCOMPARE(stored.value(UserPreferences::kBitrateKey).toDouble(), 100.0);
         QVERIFY(!stored.contains(UserPreferences::kFallbackPinKey));
+    }
+
+    // The store holds the pairing PIN: nobody but its user may read it, nor the log.
+    void storeAndLogAreForTheUserOnly() {
+        prefs.init();
+        prefs.name = QStringLiteral("changed");
+        prefs.saveData();  // a later write keeps the file private too
+        LogEditor log;
+        log.createLogFile();
+        log.editLog(QStringLiteral("entry"));
+        const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        const auto mode = [](const QString& path) {
+            // Only the owner's and the others' bits: the "user" bits repeat the owner's.
+            return QFileInfo(path).permissions() &
+                   ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+        };
+        const QString store = QSettings().fileName();
+        QCOMPARE(mode(store), owner);
+        QCOMPARE(mode(QFileInfo(store).absolutePath()), owner | QFileDevice::ExeOwner);
+        QCOMPARE(mode(testing::logPath()), owner);
     }
 
     void storedValuesSurviveAndPinIsRegeneratedWhenMissing() {

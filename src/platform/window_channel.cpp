@@ -20,6 +20,7 @@
 #endif
 
 int WindowChannel::_timeoutMs = 3000;
+int WindowChannel::_idleMs = 10000;
 
 namespace {
 
@@ -105,23 +106,41 @@ bool WindowChannel::listen() {
 
 void WindowChannel::accept() {
     while (QLocalSocket* socket = _server->nextPendingConnection()) {
-        if (!peerIsThisUser(socket)) {
+        if (!peerIsThisUser(socket) || _peers.size() >= kMaxConnections) {
             socket->abort();
             socket->deleteLater();
             continue;
         }
+        auto* idle = new QTimer(socket);
+        idle->setSingleShot(true);
+        connect(idle, &QTimer::timeout, this, [this, socket] { drop(socket); });
+        idle->start(_idleMs);
+        _peers.insert(socket, Peer{{}, idle});
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] { drop(socket); });
         readFrom(socket);
     }
 }
 
+void WindowChannel::drop(QLocalSocket* socket) {
+    if (!_peers.remove(socket)) return;
+    disconnect(socket, nullptr, this, nullptr);
+    socket->abort();
+    socket->deleteLater();
+}
+
 void WindowChannel::readFrom(QLocalSocket* socket) {
-    QByteArray buffer = socket->property("buffer").toByteArray() + socket->readAll();
+    if (!_peers.contains(socket)) return;
+    const QByteArray received = socket->readAll();
+    if (!received.isEmpty()) _peers[socket].idle->start(_idleMs);
+    _peers[socket].buffer += received;
     FrameReader reader;
     QByteArray body;
     for (;;) {
-        const FrameReader::Result result = reader.next(buffer, body);
+        // Looked up each time: a handler may have dropped this connection or added others.
+        const auto it = _peers.find(socket);
+        if (it == _peers.end()) return;
+        const FrameReader::Result result = reader.next(it->buffer, body);
         if (result == FrameReader::Result::needMore) break;
         const QJsonObject request = QJsonDocument::fromJson(body).object();
         const bool wellFormed = result == FrameReader::Result::frame &&
@@ -131,7 +150,7 @@ void WindowChannel::readFrom(QLocalSocket* socket) {
         if (!wellFormed) {
             emit badFrame(result == FrameReader::Result::bad ? QStringLiteral("frame size")
                                                              : QStringLiteral("not a call"));
-            socket->abort();
+            drop(socket);
             return;
         }
         QJsonObject answer{{"id", request.value("id")}, {"ok", bool(_handler)}};
@@ -140,11 +159,13 @@ void WindowChannel::readFrom(QLocalSocket* socket) {
         socket->write(frame(answer));
         socket->flush();
         if (_handler) {
+            // The handler may close this window and its channel with it.
+            const QPointer<WindowChannel> self(this);
             _handler(Call{request.value("method").toString(), request.value("argument").toString(),
                           request.value("from").toInt()});
+            if (!self) return;
         }
     }
-    socket->setProperty("buffer", buffer);
 }
 
 void WindowChannel::send(int toWindowId, const QString& method, const QString& argument,

@@ -9,6 +9,7 @@
 class QLocalServer;
 class QLocalSocket;
 class QLockFile;
+class QTimer;
 
 // Calls between the program's window instances (the main window is id 0, a tray popup 1):
 // a named call with one text argument, addressed by window id, with an answer the sender
@@ -18,6 +19,8 @@ class WindowChannel : public QObject {
 public:
     // The largest frame accepted; a bigger or malformed one closes that connection.
     static constexpr qint32 kMaxFrameBytes = 64 * 1024;
+    // Connections held at once; more are refused, so that idle ones cannot pile up.
+    static constexpr int kMaxConnections = 32;
 
     struct Call {
         QString method;
@@ -43,6 +46,10 @@ public:
     // Where the window with this id listens (per user).
     static QString serverName(int windowId);
     static void setTimeoutForTesting(int ms) { _timeoutMs = ms; }
+    // A connection that sends nothing for this long is dropped.
+    static int idleTimeoutMs() { return _idleMs; }
+    static void setIdleTimeoutForTesting(int ms) { _idleMs = ms; }
+    int connectionCount() const { return int(_peers.size()); }
 
 signals:
     // A frame that could not be read, with the reason; its connection was closed.
@@ -51,6 +58,14 @@ signals:
 private:
     void accept();
     void readFrom(QLocalSocket* socket);
+    void drop(QLocalSocket* socket);
+
+    // What the window keeps of each caller's connection.
+    struct Peer {
+        QByteArray buffer;  // received bytes not yet a whole frame
+        QTimer* idle = nullptr;
+    };
+    QHash<QLocalSocket*, Peer> _peers;
 
     int _windowId;
     Handler _handler;
@@ -58,6 +73,7 @@ private:
     std::unique_ptr<QLockFile> _lock;
     quint64 _nextCall = 1;
     static int _timeoutMs;
+    static int _idleMs;
 };
 
 // Lets another of our processes bring its window to the front (Windows refuses it otherwise

@@ -21,7 +21,9 @@ std::optional<QString> File::createTextFile(const QString& assetPath) {
     if (!asset.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray text = asset.readAll();
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    // The log tells what the program did and when: for its user's eyes only.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         // Someone else made it in between: that one is as good.
         return QFileInfo::exists(path) ? std::optional<QString>(path) : std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include <QHostInfo>
 #include <QVariant>
 
+#include "platform/private_store.h"
 #include "services/secure_random.h"
 
 UserPreferences* UserPreferences::_userPref = nullptr;
@@ -82,6 +83,7 @@ bool UserPreferences::isValidPin(const QStringList& digits) {
 
 void UserPreferences::init() {
     _pref = std::make_unique<QSettings>();
+    preparePrivateStore(*_pref);
     firstInstalled = !readText(*_pref, kHostNameKey).has_value();
     QString machine = hostName();
     if (machine.isEmpty())
@@ -110,7 +112,9 @@ void UserPreferences::saveData() {
               _pref->value(kPinNumberKey).typeId() == QMetaType::QStringList);
     write(kBitrateKey, bitrate,
           _pref->contains(kBitrateKey) && _pref->value(kBitrateKey).toDouble() == bitrate);
-    if (changed) _pref->sync();
+    if (!changed) return;
+    _pref->sync();
+    keepStorePrivate(*_pref);
 }
 
 std::optional<QString> UserPreferences::fallbackPin() const {

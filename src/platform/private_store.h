@@ -1,0 +1,9 @@
+#pragma once
+
+class QSettings;
+
+// The preferences store holds the pairing PIN: only its user may read it. Before the first
+// write the store's folder is made private to the user; after each write, the file too.
+// (The registry on Windows is per user already.)
+void preparePrivateStore(const QSettings& store);
+void keepStorePrivate(const QSettings& store);
