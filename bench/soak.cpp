@@ -6,6 +6,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLibrary>
+#include <QSslSocket>
+#include <QWebSocket>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -20,6 +23,26 @@ namespace {
 
 double residentMiB() {
     return bench::procMiB(QStringLiteral("/proc/self/status"), "VmRSS:");
+}
+
+constexpr qint64 kStallMs = 10'000;
+
+void reportStall(qint64 publications, qint64 expected) {
+    QWebSocket* ws = Core::instance().webSocket;
+    const QSslSocket* tls = ws ? ws->findChild<QSslSocket*>() : nullptr;
+    QLibrary engine(QCoreApplication::applicationDirPath() + QStringLiteral("/libvarnoth-core"));
+    const auto unsent =
+        reinterpret_cast<int64_t (*)()>(engine.resolve("VarnothStandInUnsentBytes"));
+    std::fprintf(stderr,
+                 "soak: no message for %lld s after %lld of %lld publications\n"
+                 "soak: channel %s; socket: %lld bytes available, %lld encrypted bytes "
+                 "available, %lld to write; %lld messages waiting for the list; engine: %lld "
+                 "bytes unsent\n",
+                 kStallMs / 1000, publications, expected,
+                 ws ? (ws->isValid() ? "open" : "not valid") : "absent",
+                 tls ? tls->bytesAvailable() : -1, tls ? tls->encryptedBytesAvailable() : -1,
+                 ws ? ws->bytesToWrite() : -1, qint64(Core::instance().waitingMessages()),
+                 unsent ? qint64(unsent()) : -1);
 }
 
 QString name(int i) {
@@ -81,8 +104,19 @@ int main(int argc, char** argv) {
     clock.start();
     Core::instance().startup(context);
     double warm = 0;
+    // A stream that stops moving fails at once, with what each side still holds.
+    qint64 seen = 0;
+    QElapsedTimer sinceProgress;
+    sinceProgress.start();
     while (!stopped && publications < total * 3 && clock.elapsed() < 600'000) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (publications != seen) {
+            seen = publications;
+            sinceProgress.restart();
+        } else if (sinceProgress.elapsed() > kStallMs) {
+            reportStall(publications, total * 3);
+            return 1;
+        }
         if (warm == 0 && publications >= total * 3 / 5) warm = residentMiB();
         static qint64 lastReport = 0;
         if (qEnvironmentVariableIsSet("SOAK_DEBUG") && clock.elapsed() - lastReport > 1000) {

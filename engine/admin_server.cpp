@@ -18,6 +18,8 @@
 
 namespace engine {
 
+std::atomic<qint64> g_lastUnsentBytes{0};
+
 namespace {
 constexpr qsizetype kMaxRequestHead = 16 * 1024;
 constexpr int kHandshakeTimeoutMs = 5000;
@@ -245,7 +247,9 @@ qint64 AdminServer::unsentBytes(QWebSocket* ws) const {
     for (const QSslSocket* socket : findChildren<QSslSocket*>(Qt::FindDirectChildrenOnly)) {
         if (socket->peerPort() == ws->peerPort()) encrypted = socket->encryptedBytesToWrite();
     }
-    return ws->bytesToWrite() + encrypted;
+    const qint64 unsent = ws->bytesToWrite() + encrypted;
+    g_lastUnsentBytes = unsent;
+    return unsent;
 }
 
 void AdminServer::play(QPointer<QWebSocket> ws, qsizetype from) {

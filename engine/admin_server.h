@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <atomic>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -18,6 +19,9 @@ class QSslSocket;
 class QWebSocket;
 
 namespace engine {
+
+// What the paced sender last saw waiting for the controller to take.
+extern std::atomic<qint64> g_lastUnsentBytes;
 
 // The engine's TLS endpoint: "/ws-api/admin" for the controller (Basic authentication with
 // the admin key of this start) and "/ws-api/client" for clients that pair with the PIN.

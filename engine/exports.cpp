@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 
+#include "admin_server.h"
 #include "engine_config.h"
 #include "engine_thread.h"
 #include "record.h"
@@ -82,4 +83,8 @@ extern "C" void VarnothShutDown() {
     std::lock_guard lock(g_mutex);
     engine::record({{QStringLiteral("event"), QStringLiteral("shutdown")}});
     stopLocked();
+}
+
+extern "C" int64_t VarnothStandInUnsentBytes() {
+    return engine::g_lastUnsentBytes.load();
 }

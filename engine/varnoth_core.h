@@ -15,4 +15,7 @@ extern "C" {
 VARNOTH_EXPORT int32_t VarnothStartUp(uint16_t mode, const char* config);
 // Stops the engine; safe when nothing runs and when called again.
 VARNOTH_EXPORT void VarnothShutDown();
+// The stand-in's own, for diagnostics: bytes sent to the controller that it has not taken
+// yet, as last seen by the paced sender.
+VARNOTH_EXPORT int64_t VarnothStandInUnsentBytes();
 }

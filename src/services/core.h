@@ -55,6 +55,9 @@ public:
 
     static EventStatus convertStringToStatus(const QString& text);
 
+    // Received messages not yet handed to the client list (for diagnostics).
+    qsizetype waitingMessages() const { return qsizetype(_inbox.size()); }
+
     // Why the running engine's status cannot be read; empty when it can (or nothing runs).
     QString monitoringProblem() const { return _monitoringProblem; }
 
