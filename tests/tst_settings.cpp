@@ -260,6 +260,66 @@ private slots:
         QCOMPARE(field()->text(), result);
     }
 
+    // Typed into the real field: after the saved name is edited away and back (the buffer is
+    // restored and its caret cleared), a character typed in the middle lands once, there.
+    void typingAfterARestoreInsertsOnce_data() {
+        QTest::addColumn<char>("character");
+        QTest::newRow("digit") << '1';
+        QTest::newRow("space") << ' ';
+        QTest::newRow("punctuation") << '!';
+        QTest::newRow("letter") << 'k';
+    }
+    void typingAfterARestoreInsertsOnce() {
+        QFETCH(char, character);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        field()->setFocus();
+        field()->setCursorPosition(1);
+        QTest::keyClick(field(), 'x');
+        settle();
+        QTest::keyClick(field(), Qt::Key_Backspace);
+        settle();
+        QCOMPARE(field()->text(), QStringLiteral("Den"));
+        QCOMPARE(settings.nameController->value().selectionBase, field()->cursorPosition());
+        QTest::keyClick(field(), character);
+        QTest::qWait(Name::kFallbackDelayMs + 30);
+        const QString expected = QStringLiteral("D") + QLatin1Char(character) + "en";
+        QCOMPARE(field()->text(), expected);
+        QCOMPARE(settings.nameController->text(), expected);
+        QCOMPARE(settings.nameController->value().selectionBase, 2);
+    }
+
+    // Keys that type no character never reach the fallback; a keypad key inserts what it types.
+    void keypadKeysTypeOnlyWhatTheyType_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("keyText");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("keypad Delete, NumLock off") << int(Qt::Key_Delete) << ""
+                                                    << "Dn";
+        QTest::newRow("keypad separator typing nothing") << int(Qt::Key_Comma) << ""
+                                                         << "Den";
+        QTest::newRow("keypad separator typing a comma") << int(Qt::Key_Comma) << ","
+                                                         << "D,en";
+        QTest::newRow("keypad decimal") << int(Qt::Key_Period) << "."
+                                        << "D.en";
+        QTest::newRow("keypad digit") << int(Qt::Key_4) << "4"
+                                      << "D4en";
+    }
+    void keypadKeysTypeOnlyWhatTheyType() {
+        QFETCH(int, key);
+        QFETCH(QString, keyText);
+        QFETCH(QString, result);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        field()->setFocus();
+        field()->setCursorPosition(1);
+        QTest::sendKeyEvent(QTest::Press, field(), Qt::Key(key), keyText, Qt::KeypadModifier);
+        QTest::sendKeyEvent(QTest::Release, field(), Qt::Key(key), keyText, Qt::KeypadModifier);
+        QTest::qWait(Name::kFallbackDelayMs + 30);
+        QCOMPARE(field()->text(), result);
+        QCOMPARE(settings.nameController->text(), result);
+    }
+
     void keyLabels() {
         QCOMPARE(Name::keyLabel(QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a")),
                  QStringLiteral("A"));

@@ -42,6 +42,7 @@ UITextformfield::UITextformfield(EditingBuffer* buffer,
             [this](const QString& text) { _committed = text; });
     connect(this, &QLineEdit::textEdited, this, &UITextformfield::takeEdit);
     connect(this, &QLineEdit::cursorPositionChanged, this, &UITextformfield::takeCursor);
+    connect(this, &QLineEdit::selectionChanged, this, &UITextformfield::takeCursor);
     if (_buffer) connect(_buffer, &EditingBuffer::changed, this, &UITextformfield::showBuffer);
     showBuffer();
 }
@@ -53,6 +54,13 @@ void UITextformfield::showBuffer() {
     if (text() != v.text) setText(v.text);
     if (v.selectionBase < 0) {
         deselect();
+        // A focused field shows a caret, and typing goes there: the buffer must hold it too,
+        // or the key fallback would take "no caret" for the end and insert a second time.
+        if (hasFocus()) {
+            _syncing = false;
+            takeCursor();
+            return;
+        }
     } else if (v.selectionBase == v.selectionExtent) {
         setCursorPosition(v.selectionExtent);
     } else {
@@ -77,4 +85,9 @@ void UITextformfield::takeCursor() {
     const int extent = hasSelectedText() ? selectionEnd() : cursorPosition();
     _buffer->setValue({text(), base, extent, -1, -1});
     _syncing = false;
+}
+
+void UITextformfield::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    takeCursor();  // from now on the field's caret is the buffer's
 }

@@ -21,6 +21,9 @@ public:
     EditingBuffer* buffer() const { return _buffer; }
     const LengthLimitFormatter formatter{kMaxBytes};
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     friend class LengthLimitValidator;
     void showBuffer();

@@ -44,28 +44,36 @@ void Name::onChanged(const QString& text) {
 }
 
 QString Name::keyLabel(const QKeyEvent& event) {
+    // Only a key that types a character has a label here: keypad Delete with NumLock off, or
+    // a separator key that types nothing, must never insert anything.
+    const QString text = event.text();
+    if (text.size() != 1 || !text[0].isPrint()) return QString();
     if (event.modifiers() & Qt::KeypadModifier) {
+        if (event.key() >= Qt::Key_0 && event.key() <= Qt::Key_9 && text[0].isDigit())
+            return QStringLiteral("Numpad ") + QString::number(event.key() - Qt::Key_0);
+        const QLatin1Char typed(text[0].toLatin1());
         switch (event.key()) {
             case Qt::Key_Period:
-            case Qt::Key_Comma:
-            case Qt::Key_Delete:
-                return QStringLiteral("Numpad Decimal");
+                if (typed == '.') return QStringLiteral("Numpad Decimal");
+                break;
             case Qt::Key_Slash:
-                return QStringLiteral("Numpad Divide");
+                if (typed == '/') return QStringLiteral("Numpad Divide");
+                break;
             case Qt::Key_Asterisk:
-                return QStringLiteral("Numpad Multiply");
+                if (typed == '*') return QStringLiteral("Numpad Multiply");
+                break;
             case Qt::Key_Minus:
-                return QStringLiteral("Numpad Subtract");
+                if (typed == '-') return QStringLiteral("Numpad Subtract");
+                break;
             case Qt::Key_Plus:
-                return QStringLiteral("Numpad Add");
+                if (typed == '+') return QStringLiteral("Numpad Add");
+                break;
             default:
-                if (event.key() >= Qt::Key_0 && event.key() <= Qt::Key_9) {
-                    return QStringLiteral("Numpad ") + QString::number(event.key() - Qt::Key_0);
-                }
+                break;
         }
     }
-    const QString text = event.text();
-    return text.size() == 1 && text[0].isPrint() ? text.toUpper() : QString();
+    // Any other key stands for the character it types (the keypad separator among them).
+    return text.toUpper();
 }
 
 bool Name::eventFilter(QObject* watched, QEvent* event) {
