@@ -217,11 +217,16 @@ private slots:
         QCOMPARE(buffer.text(), field.text());
         QCOMPARE(changes.last(), field.text());
 
-        // Setting the buffer's text clears its selection and shows in the field.
+        // Setting the buffer's text clears its selection and shows in the field; a focused
+        // field shows a caret, and the buffer holds it too.
         buffer.setText(QStringLiteral("Den"));
         QCOMPARE(field.text(), QStringLiteral("Den"));
-        QCOMPARE(buffer.value().selectionBase, -1);
         QVERIFY(!field.hasSelectedText());
+        QCOMPARE(buffer.value().selectionBase, field.hasFocus() ? field.cursorPosition() : -1);
+        field.clearFocus();
+        buffer.setText(QStringLiteral("Attic"));
+        QCOMPARE(field.text(), QStringLiteral("Attic"));
+        QCOMPARE(buffer.value().selectionBase, -1);
     }
 
     void switchRestsAfterAFlip() {
