@@ -1,6 +1,7 @@
 #include "home.h"
 
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QVBoxLayout>
 
 #include "blocs/enabled_apply_bloc.h"
@@ -15,6 +16,7 @@
 #include "ui/commons/style.h"
 #include "ui/commons/ui_switch.h"
 #include "ui/display_texts.h"
+#include "ui/failure_board.h"
 #include "ui/pages/monitoring/monitoring_page.h"
 #include "ui/pages/settings/settings_page.h"
 
@@ -72,8 +74,8 @@ Home::Home(const ScreenContext& context, QWidget* parent)
 
     _switch = new UISwitch(_blocStart ? _blocStart->state() : false,
                            [this](bool value) { _onToggleStart(value); });
-    _switch->setToolTip(QStringLiteral("Start or stop the engine"));
-    _switch->setAccessibleName(QStringLiteral("Engine"));
+    _switch->setToolTip(displayText(QStringLiteral("SwitchToolTip")));
+    _switch->setAccessibleName(displayText(QStringLiteral("SwitchName")));
     barLayout->addWidget(_switch);
     if (_blocStart)
         _blocStart->listen(_switch, [this](bool started) { _switch->setValue(started); });
@@ -81,15 +83,16 @@ Home::Home(const ScreenContext& context, QWidget* parent)
     setTabOrder(_settingsButton, _switch);
 
     // What goes wrong with the engine is told at the foot of the window.
-    connect(&Core::instance(), &Core::channelFailed, this,
-            [this] { Notice::show(this, QStringLiteral("Connection is not smooth."), 3000); });
+    connect(&Core::instance(), &Core::channelFailed, this, [this] {
+        Notice::show(this, displayText(QStringLiteral("ConnectionNotSmooth")), 3000);
+    });
     // Settings applied from the dialog are answered after the Settings page is gone.
     connect(&Core::instance(), &Core::configRejected, this, [this](const QStringList& errors) {
         if (qobject_cast<SettingsPage*>(_page)) return;  // the page says it itself
-        Notice::show(this,
-                     QStringLiteral("The engine did not take the settings: ") +
-                         errors.join(QStringLiteral("; ")),
-                     5000);
+        Notice::show(
+            this,
+            displayText(QStringLiteral("ConfigRejected")).arg(errors.join(QStringLiteral("; "))),
+            5000);
     });
 
     build();
@@ -130,9 +133,10 @@ void Home::_onPressedPage(bool toMonitoring) {
         _dialogOpen = true;
         QPointer<Home> self(this);
         _alert.showSettingsAlert(this, _settings.nameController, _settings.pinControllers,
-                                 _settings.sliderValue, [self] {
+                                 _settings.sliderValue, [self](bool keepEditing) {
                                      if (!self) return;
                                      self->_dialogOpen = false;
+                                     if (keepEditing) return;  // the page says why
                                      self->showMonitoring = true;
                                      self->build();
                                  });
@@ -149,6 +153,11 @@ void Home::_checkLatestVersion() {
 
 App::App(QWidget* parent) : QWidget(parent), _root(new ScreenRoot(this)) {
     setObjectName(QStringLiteral("App"));
+    // One language: numbers, dates and texts read the same on every machine.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    // Failures are collected from the first start on, before any page shows them.
+    FailureBoard::instance();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     _home = new Home(ScreenContext(_root), this);

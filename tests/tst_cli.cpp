@@ -176,13 +176,17 @@ private slots:
         }
     }
 
-    void wrongStoredTypeIsAClearError() {
+    void wrongStoredTypeIsToldAndTheProgramGoesOn() {
         QSettings settings;
         settings.setValue(UserPreferences::kBitrateKey, QStringLiteral("fast"));
         settings.sync();
         const Run run = runToEnd({QStringLiteral("/help")});
-        QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.errors.contains(QLatin1String("config.bitrate")), qPrintable(run.errors));
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.errors.contains(QLatin1String("config.bitrate")) &&
+                     run.errors.contains(settings.fileName()),
+                 qPrintable(run.errors));
+        QVERIFY(QFile::exists(settings.fileName() + ".bak"));
+        QFile::remove(settings.fileName() + ".bak");
     }
 
     void windowedStartNextToOtherCopies_data() {

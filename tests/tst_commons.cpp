@@ -74,7 +74,7 @@ private slots:
                                 "Please run the program \n you'd like to share.",
                                 "system tray",
                                 "Varnoth Desktop",
-                                "Do you want to apply the chanages you've made in this page?",
+                                "Do you want to apply the changes you've made in this page?",
                                 "No",
                                 "Start",
                                 "Stop",

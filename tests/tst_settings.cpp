@@ -1,6 +1,8 @@
 // The Settings page, its Apply state and the apply-changes dialog, driven as a user would,
 // with the stand-in engine behind the controller.
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QSettings>
 #include <QSignalSpy>
@@ -19,6 +21,7 @@
 #include "ui/commons/texts.h"
 #include "ui/commons/ui_elevated_button.h"
 #include "ui/commons/ui_textformfield.h"
+#include "ui/pages/monitoring/failure_lines.h"
 #include "ui/pages/settings/bitrate_limit.h"
 #include "ui/pages/settings/name.h"
 #include "ui/pages/settings/pairing_code.h"
@@ -205,6 +208,48 @@ private slots:
         QCOMPARE(prefs.bitrate, 120.0);
     }
 
+    // Settings the store cannot take are not applied: Apply stays enabled with the edits, the
+    // engine keeps its PIN, and the page says what failed and where.
+    void applyThatCannotSaveKeepsTheEditsAndSaysWhy() {
+        ScreenContext context(root.get());
+        QSignalSpy opened(&Core::instance(), &Core::channelOpened);
+        Core::instance().startup(context);
+        QVERIFY(opened.wait(5000));
+        const QString folder = QFileInfo(QSettings().fileName()).absolutePath();
+        QVERIFY(QDir(folder).removeRecursively());
+        {
+            QFile blocker(folder);  // a file where the folder should be: unwritable for all
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        type("x");
+        QTest::mouseClick(page->pinSection()->refreshButton(), Qt::LeftButton);
+        settle();
+        const QStringList pin = settings.pinTexts();
+        QTest::mouseClick(page->applyButton(), Qt::LeftButton);
+        settle();
+        QVERIFY(apply().state());
+        QVERIFY(page->applyButton()->isEnabled());
+        QCOMPARE(field()->text(), QStringLiteral("Denx"));
+        QCOMPARE(prefs.name, QStringLiteral("Den"));
+        QCOMPARE(prefs.pinNumber, kSavedPin);
+        QVERIFY(page->failureLines()->isVisible());
+        QVERIFY2(page->failureLines()->text().contains(prefs.location()),
+                 qPrintable(page->failureLines()->text()));
+        QTest::qWait(200);
+        QVERIFY(testing::engineRecord("admin.message").isEmpty());
+
+        // Once the folder can be written, the same Apply goes through and the line goes.
+        QVERIFY(QFile::remove(folder));
+        QTest::mouseClick(page->applyButton(), Qt::LeftButton);
+        settle();
+        QVERIFY(!apply().state());
+        QVERIFY(page->failureLines()->isHidden());
+        QCOMPARE(prefs.pinNumber, pin);
+        QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord("admin.message").size(), 4, 5000);
+        QCOMPARE(QSettings().value(UserPreferences::kHostNameKey).toString(),
+                 QStringLiteral("Denx"));
+    }
+
     void rejectedSettingsAreShown() {
         emit Core::instance().configRejected({"pairingCode must be six digits"});
         Notice* notice = Notice::current(page);
@@ -356,7 +401,7 @@ private slots:
         bool closed = false;
         auto* dialog =
             Alert().showSettingsAlert(page, settings.nameController, settings.pinControllers,
-                                      settings.sliderValue, [&] { closed = true; });
+                                      settings.sliderValue, [&](bool) { closed = true; });
         QVERIFY(dialog->isModal());
         // Escape and a click beside it leave it open.
         QTest::keyClick(dialog, Qt::Key_Escape);
@@ -382,9 +427,9 @@ private slots:
         bool closed = false;
         auto* dialog =
             Alert().showSettingsAlert(page, settings.nameController, settings.pinControllers,
-                                      settings.sliderValue, [&] { closed = true; });
+                                      settings.sliderValue, [&](bool) { closed = true; });
         QCOMPARE(dialog->findChild<SelectableText*>("message")->text(),
-                 QStringLiteral("Do you want to apply the chanages you've made in this page?"));
+                 QStringLiteral("Do you want to apply the changes you've made in this page?"));
         QCOMPARE(dialog->noButton()->text(), QStringLiteral("No"));
         QCOMPARE(dialog->applyButton()->text(), QStringLiteral("Apply"));
         QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);

@@ -105,7 +105,9 @@ private slots:
         QCOMPARE(QSettings().value(UserPreferences::kPinNumberKey).toStringList(), prefs.pinNumber);
     }
 
-    void wrongTypesEndInitWithAClearError_data() {
+    // A value of the wrong type takes its default, that key only; the message names the file
+    // and the key, and the file as it was is kept beside it.
+    void wrongTypeTakesItsDefaultAndKeepsTheOriginal_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QVariant>("value");
         QTest::newRow("text bit rate")
@@ -113,16 +115,75 @@ private slots:
         QTest::newRow("list host name")
             << UserPreferences::kHostNameKey << QVariant(QStringList{"a", "b"});
     }
-    void wrongTypesEndInitWithAClearError() {
+    void wrongTypeTakesItsDefaultAndKeepsTheOriginal() {
         QFETCH(QString, key);
         QFETCH(QVariant, value);
+        store(UserPreferences::kHostNameKey, QStringLiteral("Living room"));
+        store(UserPreferences::kPinNumberKey, QStringList{"9", "8", "7", "6", "5", "4"});
+        store(UserPreferences::kBitrateKey, 150.0);
         store(key, value);
-        try {
-            prefs.init();
-            QFAIL("init accepted a value of the wrong type");
-        } catch (const PreferencesError& e) {
-            QVERIFY2(QString::fromUtf8(e.what()).contains(key), e.what());
-        }
+        QFile original(QSettings().fileName());
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray before = original.readAll();
+        original.close();
+        QFile::remove(original.fileName() + ".bak");
+
+        prefs.init();
+        QCOMPARE(prefs.loadProblems.size(), 1);
+        const QString problem = prefs.loadProblems.first();
+        QVERIFY2(problem.contains(key) && problem.contains(QSettings().fileName()),
+                 qPrintable(problem));
+        QVERIFY(testing::logText().contains(problem));
+        QFile copy(original.fileName() + ".bak");
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), before);
+        QVERIFY(!(copy.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup)));
+        // The other keys keep what was stored.
+        QCOMPARE(prefs.pinNumber, (QStringList{"9", "8", "7", "6", "5", "4"}));
+        QCOMPARE(prefs.name, key == UserPreferences::kHostNameKey ? QStringLiteral("studio-pc")
+                                                                  : QStringLiteral("Living room"));
+        QCOMPARE(prefs.bitrate, key == UserPreferences::kBitrateKey ? 100.0 : 150.0);
+    }
+
+    // The engine gets what the slider shows.
+    void storedBitRateOutsideTheSliderIsTakenAsShown_data() {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<double>("used");
+        QTest::newRow("far above") << 99999.0 << 200.0;
+        QTest::newRow("below") << 2.0 << 10.0;
+        QTest::newRow("negative") << -50.0 << 10.0;
+        QTest::newRow("between steps stays") << 99.5 << 99.5;
+        QTest::newRow("rounds into range") << 200.4 << 200.4;
+    }
+    void storedBitRateOutsideTheSliderIsTakenAsShown() {
+        QFETCH(double, stored);
+        QFETCH(double, used);
+        store(UserPreferences::kBitrateKey, stored);
+        prefs.init();
+        QCOMPARE(prefs.bitrate, used);
+        QVERIFY(prefs.loadProblems.isEmpty());
+    }
+
+    // A store that cannot be written is told, never reported as saved.
+    void unwritableStoreIsTold() {
+        prefs.init();
+        // A file where the store's folder should be: nobody, root included, can write there.
+        const QString folder = QFileInfo(QSettings().fileName()).absolutePath();
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        prefs.name = QStringLiteral("elsewhere");
+        QVERIFY(!prefs.saveData());
+        QVERIFY(!prefs.saveError.isEmpty());
+        QVERIFY(testing::logText().contains(QStringLiteral("could not be saved to ") +
+                                            prefs.location()));
+        QVERIFY(QFile::remove(folder));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY2(prefs.saveData(), qPrintable(prefs.saveError));  // writable again
+        QVERIFY(prefs.saveError.isEmpty());
+        QCOMPARE(QSettings().value(UserPreferences::kHostNameKey).toString(),
+                 QStringLiteral("elsewhere"));
     }
 
     void logLineFormat() {

@@ -1,6 +1,5 @@
 #include "models/settings_config.h"
 
-#include "services/core.h"
 #include "services/user_preferences.h"
 
 SettingsConfig* SettingsConfig::_settings = nullptr;
@@ -36,13 +35,4 @@ QStringList SettingsConfig::pinTexts() const {
     QStringList texts;
     for (const EditingBuffer* b : pinControllers) texts << b->text();
     return texts;
-}
-
-void applySettings(const QString& name, const QStringList& pinNumber, double bitrate) {
-    UserPreferences& prefs = UserPreferences::instance();
-    prefs.name = name;
-    prefs.pinNumber = pinNumber;
-    prefs.bitrate = bitrate;
-    prefs.saveData();
-    Core::instance().setConfig(bitrate, name, pinNumber);
 }

@@ -30,6 +30,3 @@ private:
     SettingsConfig();
     static SettingsConfig* _settings;
 };
-
-// Saves the edited values and sends them to the running engine (both apply actions do this).
-void applySettings(const QString& name, const QStringList& pinNumber, double bitrate);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QSettings;
 
 // The preferences store holds the pairing PIN: only its user may read it. Before the first
@@ -7,3 +9,6 @@ class QSettings;
 // (The registry on Windows is per user already.)
 void preparePrivateStore(const QSettings& store);
 void keepStorePrivate(const QSettings& store);
+
+// Copies the store, as it is now, beside itself; answers where the copy is, or nothing.
+QString backupStore(const QSettings& store);

@@ -104,6 +104,9 @@ bool QtTrayFacility::initIcon(const QString& iconPath, const QString&, const QSt
                                      break;
                              }
                          });
+        QObject::connect(_icon.get(), &QSystemTrayIcon::messageClicked, _icon.get(), [this] {
+            if (_handler) _handler(QStringLiteral("message-click"));
+        });
     }
     _icon->setIcon(assetIcon(iconPath));
     _icon->setToolTip(tooltip);

@@ -17,7 +17,8 @@ struct TrayMenuEntry {
 };
 
 // The notification-area icon as the program drives it. Icon events arrive as texts:
-// "click", "right-click", "double-click", "middle-click".
+// "click", "right-click", "double-click", "middle-click", and "message-click" for a click on
+// a notification that the icon showed.
 class TrayFacility {
 public:
     virtual ~TrayFacility() = default;

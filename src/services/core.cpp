@@ -239,19 +239,23 @@ void Core::attachListeners(QWebSocket* socket, const ScreenContext& context) {
     // A dropped connection reports an error and then its end: both are logged, the engine
     // is stopped once.
     auto stopped = std::make_shared<bool>(false);
-    connect(socket, &QWebSocket::disconnected, this, [this, context, stopped] {
+    connect(socket, &QWebSocket::disconnected, this, [this, socket, context, stopped] {
         _saveLog(QStringLiteral("[core] Websocket is done."));
-        if (!std::exchange(*stopped, true)) stopFromChannel(context);
+        if (!std::exchange(*stopped, true))
+            stopFromChannel(socket, context, QStringLiteral("the engine closed its admin channel"));
     });
     connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
             [this, socket, context, stopped](QAbstractSocket::SocketError) {
                 _saveLog(QStringLiteral("[core] Websocket Error: ") + socket->errorString());
                 emit channelFailed(socket->errorString());
-                if (!std::exchange(*stopped, true)) stopFromChannel(context);
+                if (!std::exchange(*stopped, true))
+                    stopFromChannel(socket, context, socket->errorString());
             });
 }
 
-void Core::stopFromChannel(const ScreenContext& context) {
+void Core::stopFromChannel(QWebSocket* socket, const ScreenContext& context,
+                           const QString& reason) {
+    if (socket != _closedByUs) emit engineLost(reason);
     emit runningChanged(false);
     if (BlocStart* bloc = context.blocStart()) bloc->add(StartToggle{context, false});
 }
@@ -259,7 +263,10 @@ void Core::stopFromChannel(const ScreenContext& context) {
 void Core::shutdown(const ScreenContext& context) {
     retire(_connecting);
     setMonitoringProblem(QString());
-    if (webSocket) webSocket->close();
+    if (webSocket) {
+        _closedByUs = webSocket;
+        webSocket->close();
+    }
     serviceConfig.removeAll();
     _inbox.clear();
     if (BlocServices* bloc = context.blocServices()) bloc->add(RemoveAllService{});

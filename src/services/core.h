@@ -85,6 +85,9 @@ signals:
     // channel.
     void runningChanged(bool running);
     void monitoringProblemChanged(const QString& problem);
+    // The admin channel ended on its own (the engine closed it or went away), so the engine
+    // is being stopped.
+    void engineLost(const QString& reason);
 
 private:
     Core();
@@ -93,7 +96,7 @@ private:
     void setMonitoringProblem(const QString& problem);
     void attachListeners(QWebSocket* socket, const ScreenContext& context);
     void retire(QPointer<QWebSocket>& socket);
-    void stopFromChannel(const ScreenContext& context);
+    void stopFromChannel(QWebSocket* socket, const ScreenContext& context, const QString& reason);
     void receive(const ScreenContext& context, const QString& text);
     void _pumpInbox();
 
@@ -103,6 +106,7 @@ private:
     void (*_shutdown)() = nullptr;
     QPointer<QWebSocket> _connecting;
     QString _monitoringProblem;
+    QPointer<QWebSocket> _closedByUs;  // a channel whose end we asked for
     // The start-up text stays alive until the next start has replaced it: the engine may
     // keep the pointer instead of copying the text.
     QByteArray _startupText;

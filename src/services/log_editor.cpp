@@ -1,15 +1,31 @@
 #include "services/log_editor.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <cstdio>
 
 #include "services/clock.h"
+
+LogHealth& LogHealth::instance() {
+    static LogHealth* health = new LogHealth;
+    return *health;
+}
+
+void LogHealth::report(const QString& path, const QString& reason) {
+    if (!_firstFailure.isEmpty()) return;
+    _firstFailure = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
+    std::fprintf(stderr, "varnoth: the log cannot be written: %s\n", qPrintable(_firstFailure));
+    std::fflush(stderr);
+    emit failed(_firstFailure);
+}
 
 LogEditor::LogEditor(QString folder) : assetFolder(std::move(folder)) {}
 
 void LogEditor::createLogFile() {
     logFile =
         file.createTextFile(QStringLiteral("assets/") + assetFolder + QStringLiteral("/log.txt"));
+    if (!logFile) LogHealth::instance().report(file.logPath(), file.lastError());
 }
 
 QString LogEditor::formatEntry(const QDateTime& at, const QString& message) {
@@ -30,6 +46,9 @@ void LogEditor::editLog(const QString& message) {
     // Appending keeps each entry's cost independent of the log's size, and a failure in the
     // middle cannot take the earlier entries with it.
     QFile out(*logFile);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Append)) return;
-    out.write(formatEntry(Clock::now(), message).toUtf8());
+    const QByteArray entry = formatEntry(Clock::now(), message).toUtf8();
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Append) || out.write(entry) != entry.size() ||
+        !out.flush()) {
+        LogHealth::instance().report(*logFile, out.errorString());
+    }
 }

@@ -1,10 +1,28 @@
 #pragma once
 
 #include <QDateTime>
+#include <QObject>
 #include <QString>
 #include <optional>
 
 #include "services/file.h"
+
+// Tells once per process that the log cannot be written: on standard error at once, and to
+// whoever listens (the window shows it).
+class LogHealth : public QObject {
+    Q_OBJECT
+public:
+    static LogHealth& instance();
+    // The first failure, if any: what could not be written, and why.
+    const QString& firstFailure() const { return _firstFailure; }
+    void report(const QString& path, const QString& reason);
+
+signals:
+    void failed(const QString& text);
+
+private:
+    QString _firstFailure;
+};
 
 // Writes entries to the shared log file: a line feed, [y/m/d][h:m:s], then the message.
 class LogEditor {

@@ -1,9 +1,13 @@
 #include "services/user_preferences.h"
 
+#include <QDir>
 #include <QHostInfo>
 #include <QVariant>
+#include <cmath>
+#include <cstdio>
 
 #include "platform/private_store.h"
+#include "services/log_editor.h"
 #include "services/secure_random.h"
 
 UserPreferences* UserPreferences::_userPref = nullptr;
@@ -84,21 +88,76 @@ bool UserPreferences::isValidPin(const QStringList& digits) {
 void UserPreferences::init() {
     _pref = std::make_unique<QSettings>();
     preparePrivateStore(*_pref);
-    firstInstalled = !readText(*_pref, kHostNameKey).has_value();
+    loadProblems.clear();
+    saveError.clear();
+    // A value of the wrong type takes its default; the others are read as they are.
+    QStringList unreadable;
+    const auto read = [&](const QString& key, auto reader) {
+        try {
+            return reader(*_pref, key);
+        } catch (const PreferencesError& e) {
+            unreadable << QString::fromUtf8(e.what());
+            return decltype(reader(*_pref, key))();
+        }
+    };
+    const auto storedName = read(kHostNameKey, readText);
+    firstInstalled = !storedName.has_value() && !_pref->contains(kHostNameKey);
     QString machine = hostName();
     if (machine.isEmpty())
         machine = QStringLiteral("Varnoth-") + QString::number(SecureRandom::below(3));
     defaultName = machine;
-    name = readText(*_pref, kHostNameKey).value_or(defaultName);
+    name = storedName.value_or(defaultName);
     // A PIN that is not six single digits (written by something else) counts as absent, so
     // that nothing downstream meets a malformed PIN.
-    const auto storedPin = readTextList(*_pref, kPinNumberKey);
+    const auto storedPin = read(kPinNumberKey, readTextList);
     pinNumber = storedPin && isValidPin(*storedPin) ? *storedPin : randomPin(pinLength);
-    bitrate = readNumber(*_pref, kBitrateKey).value_or(100.0);
+    bitrate = read(kBitrateKey, readNumber).value_or(100.0);
+    // The engine gets what the screen shows: a rate the slider cannot show is taken as the
+    // nearest one it can.
+    const double rounded = std::round(bitrate);
+    if (!std::isfinite(bitrate) || rounded < kMinBitrate || rounded > kMaxBitrate) {
+        const double usable =
+            std::isfinite(bitrate) && rounded > kMaxBitrate ? kMaxBitrate : kMinBitrate;
+        LogEditor log;
+        log.createLogFile();
+        log.editLog(QStringLiteral("[user_preferences] The stored bit rate %1 is outside %2 to "
+                                   "%3 Mbps; %4 is used")
+                        .arg(bitrate)
+                        .arg(kMinBitrate)
+                        .arg(kMaxBitrate)
+                        .arg(usable));
+        bitrate = usable;
+    }
+    if (!unreadable.isEmpty()) {
+        // Nothing the user wrote is lost: the store as it was is kept beside it.
+        const QString copy = backupStore(*_pref);
+        LogEditor log;
+        log.createLogFile();
+        for (const QString& problem : std::as_const(unreadable)) {
+            const QString text =
+                QStringLiteral("%1: %2; its default is used (%3)")
+                    .arg(location(), problem,
+                         copy.isEmpty() ? QStringLiteral("no copy of the store could be made")
+                                        : QStringLiteral("the original is kept in %1").arg(copy));
+            loadProblems << text;
+            log.editLog(QStringLiteral("[user_preferences] ") + text);
+            std::fprintf(stderr, "varnoth: %s\n", qPrintable(text));
+        }
+    }
     saveData();
 }
 
-void UserPreferences::saveData() {
+QString UserPreferences::location() const {
+    return _pref ? QDir::toNativeSeparators(_pref->fileName()) : QString();
+}
+
+bool UserPreferences::saveData() {
+    // A store keeps an error once it has met one: after a failure each save starts from a
+    // fresh store, which reads what the file really holds.
+    if (!saveError.isEmpty()) {
+        _pref = std::make_unique<QSettings>();
+        preparePrivateStore(*_pref);
+    }
     // Writes only what differs, so that a start with everything stored touches no file.
     bool changed = false;
     const auto write = [&](const QString& key, const QVariant& value, bool same) {
@@ -106,15 +165,36 @@ void UserPreferences::saveData() {
         _pref->setValue(key, value);
         changed = true;
     };
-    write(kHostNameKey, name, _pref->value(kHostNameKey) == QVariant(name));
+    write(kHostNameKey, name,
+          _pref->value(kHostNameKey) == QVariant(name) &&
+              _pref->value(kHostNameKey).typeId() == QMetaType::QString);
     write(kPinNumberKey, pinNumber,
           _pref->value(kPinNumberKey).toStringList() == pinNumber &&
               _pref->value(kPinNumberKey).typeId() == QMetaType::QStringList);
     write(kBitrateKey, bitrate,
           _pref->contains(kBitrateKey) && _pref->value(kBitrateKey).toDouble() == bitrate);
-    if (!changed) return;
+    if (!changed) {
+        saveError.clear();
+        return true;
+    }
     _pref->sync();
-    keepStorePrivate(*_pref);
+    switch (_pref->status()) {
+        case QSettings::NoError:
+            saveError.clear();
+            keepStorePrivate(*_pref);
+            return true;
+        case QSettings::AccessError:
+            saveError = QStringLiteral("it cannot be written");
+            break;
+        case QSettings::FormatError:
+            saveError = QStringLiteral("it is not in a form that can be read");
+            break;
+    }
+    LogEditor log;
+    log.createLogFile();
+    log.editLog(QStringLiteral("[user_preferences] The settings could not be saved to %1: %2")
+                    .arg(location(), saveError));
+    return false;
 }
 
 std::optional<QString> UserPreferences::fallbackPin() const {

@@ -35,9 +35,22 @@ public:
     QString defaultName;
 
     // Loads the stored values, or makes and stores the defaults. A stored value that cannot
-    // be read as its type throws PreferencesError.
+    // be read as its type is replaced by its default, after the store was copied aside; each
+    // such value is told in `loadProblems`.
     void init();
-    void saveData();
+    // Writes what changed; false when the store could not take it (see `saveError`).
+    bool saveData();
+    // Where the store is, for messages: its file, or its registry key.
+    QString location() const;
+    // Why the last write failed; empty when it did not.
+    QString saveError;
+    // What start-up could not read, one text per value, naming the store, the key and the
+    // copy that keeps the original.
+    QStringList loadProblems;
+
+    // The bit rates the screen can show; a stored one outside is taken as the nearest.
+    static constexpr double kMinBitrate = 10;
+    static constexpr double kMaxBitrate = 200;
     // The PIN of the windowless start when none is given; never written by the program.
     std::optional<QString> fallbackPin() const;
 

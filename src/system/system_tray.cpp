@@ -29,11 +29,16 @@ void SystemTray::init() {
             Qt::UniqueConnection);
     connect(&core, &Core::monitoringProblemChanged, this, &SystemTray::updateToolTip,
             Qt::UniqueConnection);
+    // Failures that come while the window is hidden would go unseen: the tray tells them.
+    connect(&core, &Core::startFailed, this, &SystemTray::onStartFailed, Qt::UniqueConnection);
+    connect(&core, &Core::engineLost, this, &SystemTray::onEngineLost, Qt::UniqueConnection);
 }
 
 void SystemTray::handleEvent(const QString& event) {
     if (event == QLatin1String("right-click")) {
         _popupMenu();
+    } else if (event == QLatin1String("message-click")) {
+        showWindow();
     } else if (event == QLatin1String("click")) {
         WindowManager& window = WindowManager::instance();
         if (window.isVisible()) {
@@ -68,6 +73,19 @@ void SystemTray::setEngineRunning(bool running) {
     updateToolTip();
 }
 
+void SystemTray::onStartFailed(int result) {
+    notifyIfHidden(displayText(QStringLiteral("EngineNotStarted")).arg(result));
+}
+
+void SystemTray::onEngineLost(const QString& reason) {
+    notifyIfHidden(displayText(QStringLiteral("EngineLost")).arg(reason));
+}
+
+void SystemTray::notifyIfHidden(const QString& text) {
+    if (WindowManager::instance().isVisible()) return;  // the window's pages say it
+    tray().showMessage(displayText(QStringLiteral("SystemTrayTooltip")), text);
+}
+
 void SystemTray::updateToolTip() {
     QString state =
         displayText(_running ? QStringLiteral("EngineRunning") : QStringLiteral("EngineStopped"));
@@ -85,8 +103,9 @@ void SystemTray::followClientList(BlocServices& bloc) {
             if (s->status != EventStatus::established) continue;
             now << s;
             if (!_established.contains(s)) {
-                tray().showMessage(displayText(QStringLiteral("SystemTrayTooltip")),
-                                   QStringLiteral("%1 is connected to %2").arg(s->client, s->name));
+                tray().showMessage(
+                    displayText(QStringLiteral("SystemTrayTooltip")),
+                    displayText(QStringLiteral("ClientConnected")).arg(s->client, s->name));
             }
         }
         _established = now;

@@ -42,6 +42,9 @@ private:
     SystemTray();
     void handleEvent(const QString& event);
     void updateToolTip();
+    void notifyIfHidden(const QString& text);
+    void onStartFailed(int result);
+    void onEngineLost(const QString& reason);
     TrayFacility& tray() const { return TrayFacility::instance(); }
     QList<std::shared_ptr<Service>> _established;  // held, so that no address is reused
     bool _running = false;

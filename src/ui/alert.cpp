@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "models/editing_buffer.h"
-#include "models/settings_config.h"
+#include "ui/pages/settings/apply_settings.h"
 #include "ui/commons/style.h"
 #include "ui/commons/texts.h"
 #include "ui/display_texts.h"
@@ -62,7 +62,7 @@ SettingsAlertDialog::SettingsAlertDialog(EditingBuffer* nameController,
     layout->addLayout(buttons);
     connect(_no, &QPushButton::clicked, this, &SettingsAlertDialog::closeByButton);
     connect(_apply, &QPushButton::clicked, this, [this] {
-        _saveConfig();
+        _applyFailed = !_saveConfig();
         closeByButton();
     });
     setFixedWidth(340);
@@ -70,10 +70,10 @@ SettingsAlertDialog::SettingsAlertDialog(EditingBuffer* nameController,
     _apply->setFocus();
 }
 
-void SettingsAlertDialog::_saveConfig() {
+bool SettingsAlertDialog::_saveConfig() {
     QStringList pins;
     for (const EditingBuffer* b : std::as_const(_pinControllers)) pins << b->text();
-    applySettings(_nameController ? _nameController->text() : QString(), pins, _bitrate);
+    return applySettings(_nameController ? _nameController->text() : QString(), pins, _bitrate);
 }
 
 void SettingsAlertDialog::closeByButton() {
@@ -96,12 +96,12 @@ void SettingsAlertDialog::paintEvent(QPaintEvent*) {
 
 SettingsAlertDialog* Alert::showSettingsAlert(QWidget* parent, EditingBuffer* nameController,
                                               const QList<EditingBuffer*>& pinControllers,
-                                              double bitrate, std::function<void()> closed) {
+                                              double bitrate, std::function<void(bool)> closed) {
     auto* dialog = new SettingsAlertDialog(nameController, pinControllers, bitrate,
                                            parent ? parent->window() : nullptr);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QDialog::finished, dialog, [closed = std::move(closed)](int) {
-        if (closed) closed();
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, closed = std::move(closed)](int) {
+        if (closed) closed(dialog->applyFailed());
     });
     dialog->adjustSize();
     if (QWidget* window = dialog->parentWidget()) {

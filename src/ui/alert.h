@@ -17,13 +17,15 @@ public:
     QPushButton* applyButton() const { return _apply; }
 
     void reject() override {}  // Escape does not close it
+    // Apply was chosen but the settings could not be saved: the edits must stay.
+    bool applyFailed() const { return _applyFailed; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void _saveConfig();
+    bool _saveConfig();
     void closeByButton();
 
     EditingBuffer* _nameController;
@@ -32,13 +34,15 @@ private:
     QPushButton* _no;
     QPushButton* _apply;
     bool _closingByButton = false;
+    bool _applyFailed = false;
 };
 
 class Alert {
 public:
     // Shows the dialog over `parent`'s window; `closed` runs once it has closed, whichever
-    // button closed it.
+    // button closed it, and hears whether the edits must stay (Apply could not save them).
     SettingsAlertDialog* showSettingsAlert(QWidget* parent, EditingBuffer* nameController,
                                            const QList<EditingBuffer*>& pinControllers,
-                                           double bitrate, std::function<void()> closed);
+                                           double bitrate,
+                                           std::function<void(bool keepEditing)> closed);
 };

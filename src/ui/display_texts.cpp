@@ -20,7 +20,7 @@ const QList<QPair<QString, QString>>& displayTexts() {
         {"ServiceEmpty", "Please run the program \n you'd like to share."},
         {"SystemTrayTitle", "system tray"},
         {"SystemTrayTooltip", "Varnoth Desktop"},
-        {"AlertToSave", "Do you want to apply the chanages you've made in this page?"},
+        {"AlertToSave", "Do you want to apply the changes you've made in this page?"},
         {"Cancel", "No"},
         {"Start", "Start"},
         {"Stop", "Stop"},
@@ -43,6 +43,18 @@ const QList<QPair<QString, QString>>& messageTexts() {
         {"EngineRunning", "The engine is running"},
         {"EngineStopped", "The engine is stopped"},
         {"StatusUnreadable", "The engine is running, but its status cannot be read: %1"},
+        {"EngineNotStarted", "The engine could not start (result code %1)."},
+        {"EngineLost", "The engine stopped: %1."},
+        {"SettingsNotSaved",
+         "The settings could not be saved to %1: %2. Nothing was applied; your edits are kept."},
+        {"SettingsNotStored", "The settings could not be saved to %1: %2."},
+        {"StoredValuesUnreadable", "Some stored settings could not be read:\n%1"},
+        {"LogNotWritten", "The log cannot be written: %1"},
+        {"ConfigRejected", "The engine did not take the settings: %1"},
+        {"ConnectionNotSmooth", "Connection is not smooth."},
+        {"ClientConnected", "%1 is connected to %2"},
+        {"SwitchToolTip", "Start or stop the engine"},
+        {"SwitchName", "Engine"},
     };
     return table;
 }

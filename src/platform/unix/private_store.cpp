@@ -26,3 +26,14 @@ void keepStorePrivate(const QSettings& store) {
         QFile::setPermissions(file.filePath(), kOwnerOnlyFile);
     }
 }
+
+QString backupStore(const QSettings& store) {
+    // A copy made earlier is kept too: the first free name of "….bak", "….bak.2", ….
+    const QString base = store.fileName() + QStringLiteral(".bak");
+    QString copy = base;
+    for (int n = 2; QFileInfo::exists(copy) && n < 1000; ++n)
+        copy = base + QLatin1Char('.') + QString::number(n);
+    if (!QFile::copy(store.fileName(), copy)) return QString();
+    QFile::setPermissions(copy, kOwnerOnlyFile);
+    return copy;
+}

@@ -46,7 +46,7 @@ PopupMenuContent::PopupMenuContent(std::function<void(bool)> toggle, Action star
     row->addWidget(label, 1);
     _switch = new UISwitch(_blocTrayStart && _blocTrayStart->state(),
                            [this](bool value) { _onToggleStart(value); });
-    _switch->setToolTip(QStringLiteral("Start or stop the engine"));
+    _switch->setToolTip(displayText(QStringLiteral("SwitchToolTip")));
     _switch->setAccessibleName(QStringLiteral("Engine"));
     row->addWidget(_switch);
     layout->addLayout(row);

@@ -1,7 +1,6 @@
 #include "ui/pages/monitoring/failure_lines.h"
 
-#include "services/core.h"
-#include "ui/display_texts.h"
+#include "ui/failure_board.h"
 
 namespace {
 const QColor kFailure{0xB0, 0x3A, 0x2E};
@@ -15,14 +14,12 @@ FailureLines::FailureLines(QWidget* parent) : QLabel(parent) {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, kFailure);
     setPalette(p);
-    connect(&Core::instance(), &Core::monitoringProblemChanged, this, &FailureLines::refresh);
+    connect(&FailureBoard::instance(), &FailureBoard::changed, this, &FailureLines::refresh);
     refresh();
 }
 
 void FailureLines::refresh() {
-    QStringList lines;
-    const QString problem = Core::instance().monitoringProblem();
-    if (!problem.isEmpty()) lines << displayText(QStringLiteral("StatusUnreadable")).arg(problem);
+    const QStringList lines = FailureBoard::instance().lines();
     setText(lines.join(QLatin1Char('\n')));
     setVisible(!lines.isEmpty());
 }

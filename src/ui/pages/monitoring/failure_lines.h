@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-// The foot of the Monitoring page: what is wrong right now and lasts until it is mended
-// (for instance, an engine whose status cannot be read). Hidden while nothing is wrong.
+// The foot of a page: what is wrong right now and lasts until it is mended (for instance,
+// an engine whose status cannot be read). Hidden while nothing is wrong.
 class FailureLines : public QLabel {
     Q_OBJECT
 public:

@@ -17,6 +17,8 @@
 #include "ui/commons/ui_scroll_view.h"
 #include "ui/commons/ui_textformfield.h"
 #include "ui/display_texts.h"
+#include "ui/pages/monitoring/failure_lines.h"
+#include "ui/pages/settings/apply_settings.h"
 #include "ui/pages/settings/bitrate_limit.h"
 #include "ui/pages/settings/name.h"
 #include "ui/pages/settings/pairing_code.h"
@@ -56,12 +58,15 @@ SettingsPage::SettingsPage(const ScreenContext& context, QWidget* parent) : QWid
     setTabOrder(_name->field(), _pin->refreshButton());
     setTabOrder(_pin->refreshButton(), _bitrate->slider());
 
+    _failures = new FailureLines;
+    layout->addWidget(_failures);
+
     // The engine's answer to settings it refused is told to the user.
     connect(&Core::instance(), &Core::configRejected, this, [this](const QStringList& errors) {
-        Notice::show(this,
-                     QStringLiteral("The engine did not take the settings: ") +
-                         errors.join(QStringLiteral("; ")),
-                     5000);
+        Notice::show(
+            this,
+            displayText(QStringLiteral("ConfigRejected")).arg(errors.join(QStringLiteral("; "))),
+            5000);
     });
 }
 
@@ -72,6 +77,10 @@ void SettingsPage::_initWidget(const ScreenContext& context) {
 
 void SettingsPage::_setCoreConfig() {
     const SettingsConfig& settings = SettingsConfig::instance();
-    applySettings(settings.nameController->text(), settings.pinTexts(), settings.sliderValue);
+    // Settings that could not be saved stay edited, with Apply enabled to try again.
+    if (!applySettings(settings.nameController->text(), settings.pinTexts(),
+                       settings.sliderValue)) {
+        return;
+    }
     if (_blocEnabledApply) _blocEnabledApply->add(DisableApply{true});
 }

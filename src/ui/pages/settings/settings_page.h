@@ -7,6 +7,7 @@
 
 class BitrateLimit;
 class BlocEnabledApply;
+class FailureLines;
 class Name;
 class PinNumber;
 class UIElevatedButton;
@@ -21,6 +22,7 @@ public:
     Name* nameSection() const { return _name; }
     PinNumber* pinSection() const { return _pin; }
     BitrateLimit* bitrateSection() const { return _bitrate; }
+    FailureLines* failureLines() const { return _failures; }
 
     void _setCoreConfig();
 
@@ -32,4 +34,5 @@ private:
     Name* _name = nullptr;
     PinNumber* _pin = nullptr;
     BitrateLimit* _bitrate = nullptr;
+    FailureLines* _failures = nullptr;
 };

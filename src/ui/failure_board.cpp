@@ -1,0 +1,59 @@
+#include "ui/failure_board.h"
+
+#include "services/core.h"
+#include "services/log_editor.h"
+#include "services/user_preferences.h"
+#include "ui/display_texts.h"
+
+FailureBoard& FailureBoard::instance() {
+    static FailureBoard* board = new FailureBoard;
+    return *board;
+}
+
+FailureBoard::FailureBoard() {
+    Core& core = Core::instance();
+    connect(&core, &Core::startFailed, this, [this](int result) {
+        set(Kind::engineStart, displayText(QStringLiteral("EngineNotStarted")).arg(result));
+    });
+    connect(&core, &Core::engineLost, this, [this](const QString& reason) {
+        set(Kind::engineLost, displayText(QStringLiteral("EngineLost")).arg(reason));
+    });
+    connect(&core, &Core::runningChanged, this, [this](bool running) {
+        if (!running) return;
+        clear(Kind::engineStart);
+        clear(Kind::engineLost);
+    });
+    connect(&core, &Core::monitoringProblemChanged, this, [this](const QString& problem) {
+        if (problem.isEmpty()) {
+            clear(Kind::status);
+        } else {
+            set(Kind::status, displayText(QStringLiteral("StatusUnreadable")).arg(problem));
+        }
+    });
+    const auto logFailed = [this](const QString& text) {
+        set(Kind::log, displayText(QStringLiteral("LogNotWritten")).arg(text));
+    };
+    connect(&LogHealth::instance(), &LogHealth::failed, this, logFailed);
+    if (!LogHealth::instance().firstFailure().isEmpty())
+        logFailed(LogHealth::instance().firstFailure());
+    // What start-up could not read or store is known before any window.
+    const UserPreferences& prefs = UserPreferences::instance();
+    if (!prefs.loadProblems.isEmpty()) {
+        set(Kind::storedValues, displayText(QStringLiteral("StoredValuesUnreadable"))
+                                    .arg(prefs.loadProblems.join(QLatin1Char('\n'))));
+    }
+    if (!prefs.saveError.isEmpty()) {
+        set(Kind::settingsNotSaved, displayText(QStringLiteral("SettingsNotStored"))
+                                        .arg(prefs.location(), prefs.saveError));
+    }
+}
+
+void FailureBoard::set(Kind kind, const QString& text) {
+    if (_lines.value(kind) == text) return;
+    _lines.insert(kind, text);
+    emit changed();
+}
+
+void FailureBoard::clear(Kind kind) {
+    if (_lines.remove(kind)) emit changed();
+}
