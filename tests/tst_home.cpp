@@ -1,5 +1,7 @@
 // The whole home screen on the offscreen platform, with the stand-in engine behind it.
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTimer>
@@ -19,6 +21,7 @@
 #include "ui/commons/ui_elevated_button.h"
 #include "ui/commons/ui_switch.h"
 #include "ui/commons/ui_textformfield.h"
+#include "ui/pages/monitoring/failure_lines.h"
 #include "ui/pages/monitoring/monitoring_page.h"
 #include "ui/pages/settings/name.h"
 #include "ui/pages/settings/settings_page.h"
@@ -67,6 +70,7 @@ private slots:
     }
 
     void firstRunOpensOnSettingsWithTheSavedValues() {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));  // the machine's
         open(true);
         QVERIFY(prefs.firstInstalled);
         QVERIFY(!home()->showMonitoring);
@@ -76,6 +80,7 @@ private slots:
         QVERIFY(!settingsPage()->applyButton()->isEnabled());
         QCOMPARE(home()->settingsButton()->color(), style::kSelectedPage);
         QCOMPARE(home()->monitoringButton()->color(), style::kUnselectedPage);
+        QCOMPARE(QLocale().name(), QStringLiteral("en_US"));
     }
 
     void laterRunOpensOnMonitoringAndStartsTheEngineOnce() {
@@ -191,6 +196,55 @@ private slots:
         QVERIFY(!settingsPage()->applyButton()->isEnabled());
         prefs.name = saved;
         prefs.saveData();
+    }
+
+    // Apply in the dialog with a store that cannot be written: the page and its edits stay.
+    void dialogApplyThatCannotSaveStaysOnSettings() {
+        open(false);
+        const QString saved = prefs.name;
+        QTest::mouseClick(home()->settingsButton(), Qt::LeftButton);
+        settle();
+        QTest::keyClicks(settingsPage()->nameSection()->field(), "Q");
+        settle();
+        const QString folder = QFileInfo(QSettings().fileName()).absolutePath();
+        QVERIFY(QDir(folder).removeRecursively());
+        {
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        QTest::mouseClick(home()->monitoringButton(), Qt::LeftButton);
+        SettingsAlertDialog* dialog = openDialog();
+        QVERIFY(dialog);
+        QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
+        QTRY_VERIFY(!app->findChild<SettingsAlertDialog*>());
+        settle();
+        QVERIFY(settingsPage());
+        QCOMPARE(settingsPage()->nameSection()->field()->text(), saved + "Q");
+        QVERIFY(settingsPage()->applyButton()->isEnabled());
+        QVERIFY(settingsPage()->failureLines()->isVisible());
+        QCOMPARE(prefs.name, saved);
+        QVERIFY(QFile::remove(folder));
+        QTest::mouseClick(settingsPage()->applyButton(), Qt::LeftButton);
+        settle();
+        QCOMPARE(prefs.name, saved + "Q");
+        prefs.name = saved;
+        prefs.saveData();
+    }
+
+    void engineThatCannotStartIsShownAtTheFoot() {
+        qputenv("VARNOTH_ENGINE_START_RESULT", "-2");
+        open(false);
+        auto* page = qobject_cast<MonitoringPage*>(home()->page());
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->failureLines()->isVisible(), 3000);
+        qunsetenv("VARNOTH_ENGINE_START_RESULT");
+        QCOMPARE(page->failureLines()->text(),
+                 QStringLiteral("The engine could not start (result code -2)."));
+        QVERIFY(!home()->startSwitch()->value());
+        // A start that works clears it.
+        QTest::qWait(UISwitch::kRestMs);
+        QTest::mouseClick(home()->startSwitch(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(page->failureLines()->isHidden(), 3000);
     }
 
     void emptiedNameIsDroppedWithoutDialog() {

@@ -1,5 +1,7 @@
 // The tray icon and its menu, through fakes of the tray and window facilities.
 #include <QApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include "blocs/services_bloc.h"
 #include "fakes.h"
@@ -55,6 +57,8 @@ private slots:
         QTest::newRow("right click")
             << "right-click" << true << QStringList{} << QStringList{"popup"};
         QTest::newRow("other event") << "mouse-over" << false << QStringList{} << QStringList{};
+        QTest::newRow("notification clicked")
+            << "message-click" << false << QStringList{"show", "focus"} << QStringList{};
     }
     void clicks() {
         QFETCH(QString, event);
@@ -88,6 +92,72 @@ private slots:
         QVERIFY(!QIcon(QStringLiteral(":/assets/images/varnoth_symbol_start.ico"))
                      .availableSizes()
                      .isEmpty());
+    }
+
+    // With the window hidden only the tray can tell that the engine failed; a stop that the
+    // user asked for is no failure.
+    void engineFailuresAreToldWhileTheWindowIsHidden_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("start refused, hidden")
+            << "start" << false << "Varnoth Desktop: The engine could not start (result code -3).";
+        QTest::newRow("start refused, visible") << "start" << true << QString();
+        QTest::newRow("engine went away, hidden")
+            << "vanish" << false << "Varnoth Desktop: The engine stopped: ";
+        QTest::newRow("stopped by the user, hidden") << "stop" << false << QString();
+    }
+    void engineFailuresAreToldWhileTheWindowIsHidden() {
+        QFETCH(QString, failure);
+        QFETCH(bool, visible);
+        QFETCH(QString, message);
+        window->visible = visible;
+        tray->messages.clear();
+        Core& core = Core::instance();
+        QTemporaryDir dir;
+        if (failure == "start") {
+            qputenv("VARNOTH_ENGINE_START_RESULT", "-3");
+            core.startup({});
+            qunsetenv("VARNOTH_ENGINE_START_RESULT");
+        } else {
+            const QString scenario = dir.filePath("vanish.json");
+            QFile file(scenario);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(failure == "vanish" ? R"([{"delay": 100, "vanish": true}])" : "[]");
+            file.close();
+            qputenv("VARNOTH_ENGINE_SCENARIO", scenario.toLocal8Bit());
+            QSignalSpy opened(&core, &Core::channelOpened);
+            core.startup({});
+            QVERIFY(opened.wait(5000));
+            qputenv("VARNOTH_ENGINE_SCENARIO", "none");
+            QSignalSpy running(&core, &Core::runningChanged);
+            if (failure == "stop") core.shutdown();
+            // A stop says so at once and again when its channel has ended.
+            QTRY_COMPARE_WITH_TIMEOUT(running.size(), failure == "stop" ? 2 : 1, 3000);
+            QTest::qWait(100);
+        }
+        core.shutdown();
+        if (message.isEmpty()) {
+            QVERIFY2(tray->messages.isEmpty(), qPrintable(tray->messages.join('|')));
+        } else {
+            QCOMPARE(tray->messages.size(), 1);
+            QVERIFY2(tray->messages[0].startsWith(message), qPrintable(tray->messages[0]));
+        }
+    }
+
+    void tooltipSaysWhenTheStatusCannotBeRead() {
+        qputenv("VARNOTH_ENGINE_REFUSE_AUTH", "1");
+        QSignalSpy problem(&Core::instance(), &Core::monitoringProblemChanged);
+        Core::instance().startup({});
+        QVERIFY(problem.wait(5000));
+        qunsetenv("VARNOTH_ENGINE_REFUSE_AUTH");
+        QVERIFY2(tray->tooltip.startsWith(QLatin1String(
+                     "Varnoth Desktop\nThe engine is running, but its status cannot be read: ")),
+                 qPrintable(tray->tooltip));
+        QVERIFY(tray->tooltip.contains(QLatin1String("401")));
+        QCOMPARE(tray->iconPath, QStringLiteral("assets/images/varnoth_symbol_start.ico"));
+        Core::instance().shutdown();
+        QCOMPARE(tray->tooltip, QStringLiteral("Varnoth Desktop\nThe engine is stopped"));
     }
 
     void establishedClientIsAnnounced() {
