@@ -55,7 +55,7 @@ int runPopupWindow(int& argc, char** argv, const QStringList& arguments) {
     style::applyApplicationLook();
     WindowChannel channel(popup.windowId);
     if (!channel.listen()) {
-        std::fprintf(stderr, "varnoth: window %d is already open\n", popup.windowId);
+        std::fprintf(stderr, "varnoth: %s\n", qPrintable(channel.listenError()));
         return 1;
     }
     PopupMenu menu(popup.windowId, popup.args, &channel);
@@ -75,8 +75,13 @@ void bringRunningWindowForward() {
     QEventLoop loop;
     WindowChannel channel(-1);
     allowOtherProcessForeground();
-    channel.send(0, QStringLiteral("onSend"), QStringLiteral("Open"),
-                 [&](bool, const QString&) { loop.quit(); });
+    bool answered = false;
+    channel.send(0, QStringLiteral("onSend"), QStringLiteral("Open"), [&](bool, const QString&) {
+        answered = true;
+        loop.quit();
+    });
+    // With no window to ask (a copy started with -s has none) the answer comes at once.
+    if (answered) return;
     QTimer::singleShot(2000, &loop, &QEventLoop::quit);
     loop.exec();
 }
@@ -108,7 +113,7 @@ int runWindowed(int& argc, char** argv) {
     auto* root = new App;
     window->setContent(root);
     WindowChannel channel(0);
-    if (!channel.listen()) std::fprintf(stderr, "varnoth: the window channel is not available\n");
+    if (!channel.listen()) std::fprintf(stderr, "varnoth: %s\n", qPrintable(channel.listenError()));
     PopupHost popups(root->context(), &channel);
     SystemTray::instance().otherEvent = [&popups](const QString& event) {
         if (event == QLatin1String("double-click") || event == QLatin1String("middle-click"))

@@ -1,4 +1,7 @@
 // The built program, run as a whole process with an isolated home.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 
@@ -112,6 +115,10 @@ private slots:
     }
 
     void engineThatDoesNotStartEndsTheProcess() {
+        // Two entries to write: the unreadable stored value, then the refused start.
+        QSettings settings;
+        settings.setValue(UserPreferences::kBitrateKey, QStringLiteral("fast"));
+        settings.sync();
         qputenv("VARNOTH_ENGINE_START_RESULT", "-1");
         const Run run = runToEnd({QStringLiteral("-s"), QStringLiteral("123456")});
         QCOMPARE(run.exitCode, 2);
@@ -217,6 +224,44 @@ private slots:
         QVERIFY2(run.errors.contains(QLatin1String("another copy")), qPrintable(run.errors));
         QVERIFY(testing::engineRecord(QStringLiteral("startup")).isEmpty());
         for (auto& copy : copies) endGently(*copy);
+    }
+
+    // A running copy without a window (-s) cannot be asked to come forward: the refused
+    // start ends at once instead of waiting for an answer that never comes.
+    void refusedStartWithNoWindowToAskEndsAtOnce() {
+        auto copy = startEngineMode({QStringLiteral("-s"), QStringLiteral("111111")});
+        waitForAdminConnection();
+        QElapsedTimer clock;
+        clock.start();
+        const Run run = runToEnd({});
+        QCOMPARE(run.exitCode, 255);
+        QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+        endGently(*copy);
+    }
+
+    // A log that cannot be written is said once, on standard error, and the program goes on.
+    void unwritableLogIsSaidOnce() {
+        const QString logFolder =
+            QFileInfo(testing::logPath()).absolutePath();  // a file where it should be
+        QDir(logFolder).removeRecursively();
+        QDir().mkpath(QFileInfo(logFolder).absolutePath());
+        {
+            QFile blocker(logFolder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        // Two entries to write: the unreadable stored value, then the refused start.
+        QSettings settings;
+        settings.setValue(UserPreferences::kBitrateKey, QStringLiteral("fast"));
+        settings.sync();
+        qputenv("VARNOTH_ENGINE_START_RESULT", "-1");
+        const Run run = runToEnd({QStringLiteral("-s"), QStringLiteral("123456")});
+        qunsetenv("VARNOTH_ENGINE_START_RESULT");
+        QFile::remove(logFolder);
+        QFile::remove(settings.fileName() + ".bak");
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.errors.contains(QLatin1String("config.bitrate")), qPrintable(run.errors));
+        QCOMPARE(run.errors.count(QLatin1String("the log cannot be written")), 1);
+        QVERIFY2(run.errors.contains(QDir::toNativeSeparators(logFolder)), qPrintable(run.errors));
     }
 
     void windowedStartAloneRunsAndStartsTheEngine() {

@@ -5,9 +5,11 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtEndian>
+#include <unistd.h>
 
 #include "blocs/tray_start_bloc.h"
 #include "platform/window_channel.h"
@@ -291,6 +293,55 @@ private slots:
         bool ok = false;
         other.send(0, "onSend", "Open", [&](bool o, const QString&) { ok = o; });
         QTRY_VERIFY(ok);
+    }
+
+    // The channel's files are the runtime folder's: a blocked data folder does not stop a
+    // popup, and a blocked runtime folder is named as such, not as a window already open.
+    void channelFilesLiveInTheRuntimeFolder_data() {
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("data folder blocked") << "data" << QString();
+        QTest::newRow("lock file blocked") << "runtime"
+                                           << "cannot make its lock file";
+    }
+    void channelFilesLiveInTheRuntimeFolder() {
+        QFETCH(QString, blocked);
+        QFETCH(QString, error);
+        QTemporaryDir home;
+        QFile blocker(home.filePath("blocked"));  // a file where a folder should be
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QDir(home.path()).mkpath("run");
+        QFile::setPermissions(home.filePath("run"), QFileDevice::ReadOwner |
+                                                        QFileDevice::WriteOwner |
+                                                        QFileDevice::ExeOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        env.insert("XDG_DATA_HOME", blocked == "data" ? home.filePath("blocked") : home.path());
+        env.insert("XDG_RUNTIME_DIR", home.filePath("run"));
+        if (blocked == "runtime") {  // a folder where the lock file should be
+            QVERIFY(QDir(home.filePath("run"))
+                        .mkdir(QStringLiteral("varnoth-window-%1-1.lock").arg(getuid())));
+        }
+        QProcess popup;
+        popup.setProcessEnvironment(env);
+        popup.start(qEnvironmentVariable("VARNOTH_BIN_DIR") + "/varnoth",
+                    {"multi_window", "1", ""});
+        QVERIFY(popup.waitForStarted(5000));
+        if (error.isEmpty()) {
+            QVERIFY(!popup.waitForFinished(1500));  // it runs and listens
+            QVERIFY(QFileInfo(home.filePath("run")).isDir());
+            QVERIFY(!QDir(home.filePath("run")).entryList({"varnoth-window-*"}).isEmpty());
+            popup.kill();
+            popup.waitForFinished();
+        } else {
+            QVERIFY(popup.waitForFinished(10000));
+            QCOMPARE(popup.exitCode(), 1);
+            const QString errors = QString::fromLocal8Bit(popup.readAllStandardError());
+            QVERIFY2(errors.contains(error) && !errors.contains("already open"),
+                     qPrintable(errors));
+        }
     }
 
     void twoProcesses() {

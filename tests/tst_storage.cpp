@@ -1,12 +1,14 @@
 // The stored settings and the log file, on real files in an isolated home.
 #include <QFileInfo>
 #include <QSettings>
+#include <QSignalSpy>
 
 #include "services/clock.h"
 #include "services/log_editor.h"
 #include "services/secure_random.h"
 #include "services/user_preferences.h"
 #include "test_support.h"
+#include "ui/failure_board.h"
 
 class TestStorage : public QObject {
     Q_OBJECT
@@ -184,6 +186,28 @@ private slots:
         QVERIFY(prefs.saveError.isEmpty());
         QCOMPARE(QSettings().value(UserPreferences::kHostNameKey).toString(),
                  QStringLiteral("elsewhere"));
+    }
+
+    void unwritableLogIsToldOnceAndShown() {
+        const QString folder = QFileInfo(testing::logPath()).absolutePath();
+        QDir(folder).removeRecursively();
+        {
+            QFile blocker(folder);  // a file where the log's folder should be
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        QSignalSpy failed(&LogHealth::instance(), &LogHealth::failed);
+        FailureBoard& board = FailureBoard::instance();
+        LogEditor log;
+        for (int i = 0; i < 3; ++i) {
+            log.createLogFile();
+            log.editLog(QStringLiteral("entry"));
+        }
+        QFile::remove(folder);
+        QCOMPARE(failed.size(), 1);
+        QVERIFY2(board.line(FailureBoard::Kind::log)
+                     .startsWith(QStringLiteral("The log cannot be written: ") +
+                                 QDir::toNativeSeparators(folder)),
+                 qPrintable(board.line(FailureBoard::Kind::log)));
     }
 
     void logLineFormat() {

@@ -70,16 +70,25 @@ FrameReader::Result FrameReader::next(QByteArray& buffer, QByteArray& out, qint3
     return Result::frame;
 }
 
+// The channel's own files (its lock, and its socket on Unix) live in the user's runtime
+// folder, apart from the data folder: a full or read-only data folder must not stop the
+// windows from talking.
+QString WindowChannel::folder() {
+#ifdef Q_OS_WIN
+    return QDir::tempPath() + QStringLiteral("/Varnoth");
+#else
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) folder = QDir::tempPath();
+    return folder;
+#endif
+}
+
 QString WindowChannel::serverName(int windowId) {
     const QString name = QStringLiteral("varnoth-window-%1-%2").arg(userTag()).arg(windowId);
 #ifdef Q_OS_WIN
     return name;
 #else
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
-    return folder + QLatin1Char('/') + name;
+    return folder() + QLatin1Char('/') + name;
 #endif
 }
 
@@ -89,19 +98,37 @@ WindowChannel::WindowChannel(int windowId, QObject* parent)
 WindowChannel::~WindowChannel() = default;
 
 bool WindowChannel::listen() {
+    _listenError.clear();
     const QString name = serverName(_windowId);
     // The lock says who owns the name; a socket left by a crashed instance is then cleared.
-    const QString lockPath = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-                                 .filePath(QStringLiteral("window-%1.lock").arg(_windowId));
-    QDir().mkpath(QFileInfo(lockPath).path());
+    const QString where = folder();
+    const QString lockPath = QDir(where).filePath(
+        QStringLiteral("varnoth-window-%1-%2.lock").arg(userTag()).arg(_windowId));
+    QDir().mkpath(where);
     _lock = std::make_unique<QLockFile>(lockPath);
     _lock->setStaleLockTime(0);
-    if (!_lock->tryLock(100)) return false;
+    if (!_lock->tryLock(100)) {
+        // Only a lock that names its holder means another instance; anything else in the way
+        // (a full or read-only folder, a folder of that name) is the folder's fault.
+        qint64 holder = 0;
+        QString host, application;
+        const bool held = _lock->error() == QLockFile::LockFailedError &&
+                          _lock->getLockInfo(&holder, &host, &application);
+        _listenError = held ? QStringLiteral("window %1 is already open").arg(_windowId)
+                            : QStringLiteral("the window channel cannot make its lock file %1")
+                                  .arg(QDir::toNativeSeparators(lockPath));
+        return false;
+    }
     QLocalServer::removeServer(name);
     _server = std::make_unique<QLocalServer>();
     _server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(_server.get(), &QLocalServer::newConnection, this, &WindowChannel::accept);
-    return _server->listen(name);
+    if (!_server->listen(name)) {
+        _listenError = QStringLiteral("the window channel cannot listen at %1: %2")
+                           .arg(QDir::toNativeSeparators(name), _server->errorString());
+        return false;
+    }
+    return true;
 }
 
 void WindowChannel::accept() {

@@ -35,16 +35,19 @@ public:
     ~WindowChannel() override;
 
     int windowId() const { return _windowId; }
-    // Starts listening; false when another instance already serves this id.
+    // Starts listening; false when another instance already serves this id or the channel
+    // cannot be set up (`listenError` says which).
     bool listen();
+    const QString& listenError() const { return _listenError; }
     // Sends a call; `answer` (optional) hears whether the window took it.
     void send(int toWindowId, const QString& method, const QString& argument, Answer answer = {});
     // No handler: calls to this window fail.
     void setHandler(Handler handler) { _handler = std::move(handler); }
     void removeHandler() { _handler = nullptr; }
 
-    // Where the window with this id listens (per user).
+    // Where the window with this id listens (per user), and the folder of the channel's files.
     static QString serverName(int windowId);
+    static QString folder();
     static void setTimeoutForTesting(int ms) { _timeoutMs = ms; }
     // A connection that sends nothing for this long is dropped.
     static int idleTimeoutMs() { return _idleMs; }
@@ -68,6 +71,7 @@ private:
     QHash<QLocalSocket*, Peer> _peers;
 
     int _windowId;
+    QString _listenError;
     Handler _handler;
     std::unique_ptr<QLocalServer> _server;
     std::unique_ptr<QLockFile> _lock;
