@@ -16,6 +16,7 @@
 #include "system/system_tray.h"
 #include "system/window_property.h"
 #include "ui/commons/style.h"
+#include "ui/display_texts.h"
 
 namespace {
 
@@ -103,13 +104,14 @@ int runWindowed(int& argc, char** argv) {
         WindowManager::instance().close();
         // A windowed program has no console on Windows: say it in a box too.
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-            QMessageBox::critical(nullptr, QStringLiteral("Varnoth Desktop"),
-                                  QStringLiteral("Varnoth Desktop cannot start: %1").arg(reason));
+            QMessageBox::critical(nullptr, displayText(QStringLiteral("AppName")),
+                                  displayText(QStringLiteral("CannotStart")).arg(reason));
         }
         return 1;
     }
     auto& manager = static_cast<QtWindowManager&>(WindowManager::instance());
     MainWindow* window = manager.window();
+    window->setWindowTitle(displayText(QStringLiteral("AppName")));
     auto* root = new App;
     window->setContent(root);
     WindowChannel channel(0);

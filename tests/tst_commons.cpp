@@ -1,5 +1,6 @@
 // Display texts and the shared controls, driven as a user would on the offscreen platform.
 #include <QApplication>
+#include <QSet>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QSignalSpy>
@@ -98,6 +99,20 @@ private slots:
         QCOMPARE(displayText("missing"), QStringLiteral("null"));
         QCOMPARE(displayText("ServiceEmpty").split('\n'),
                  (QStringList{"Please run the program ", " you'd like to share."}));
+    }
+
+    // The program's own messages are looked up like the labels and never shadow one.
+    void messageTextTable() {
+        QSet<QString> ids;
+        for (const auto& [id, text] : displayTexts()) ids.insert(id);
+        for (const auto& [id, text] : messageTexts()) {
+            QVERIFY2(!ids.contains(id), qPrintable(id));
+            ids.insert(id);
+            QCOMPARE(displayText(id), text);
+            QVERIFY(!text.isEmpty());
+        }
+        QCOMPARE(displayText("EngineNotStarted").arg(-3),
+                 QStringLiteral("The engine could not start (result code -3)."));
     }
 
     void bytesLength_data() {

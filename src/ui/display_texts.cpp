@@ -55,6 +55,10 @@ const QList<QPair<QString, QString>>& messageTexts() {
         {"ClientConnected", "%1 is connected to %2"},
         {"SwitchToolTip", "Start or stop the engine"},
         {"SwitchName", "Engine"},
+        {"AppName", "Varnoth Desktop"},
+        {"PopupTitle", "Varnoth Desktop menu"},
+        {"NewPin", "New PIN"},
+        {"CannotStart", "Varnoth Desktop cannot start: %1"},
     };
     return table;
 }

@@ -1,5 +1,7 @@
 #include "ui/system_tray/popup_menu.h"
 
+#include "ui/display_texts.h"
+
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -19,7 +21,7 @@ PopupMenu::PopupMenu(int id, QJsonObject arguments, WindowChannel* channel, QWid
       args(std::move(arguments)),
       _channel(channel) {
     setObjectName(QStringLiteral("PopupMenu"));
-    setWindowTitle(QStringLiteral("Varnoth Desktop menu"));
+    setWindowTitle(displayText(QStringLiteral("PopupTitle")));
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(220, 140);
     // Set-up: ask the previous window to close, read the state, take calls.

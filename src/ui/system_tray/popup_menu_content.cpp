@@ -41,13 +41,13 @@ PopupMenuContent::PopupMenuContent(std::function<void(bool)> toggle, Action star
     layout->setSpacing(4);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(14, 0, 14, 0);
-    auto* label = new SelectableText(QStringLiteral("Varnoth Desktop"));
+    auto* label = new SelectableText(displayText(QStringLiteral("AppName")));
     label->setBold(true);
     row->addWidget(label, 1);
     _switch = new UISwitch(_blocTrayStart && _blocTrayStart->state(),
                            [this](bool value) { _onToggleStart(value); });
     _switch->setToolTip(displayText(QStringLiteral("SwitchToolTip")));
-    _switch->setAccessibleName(QStringLiteral("Engine"));
+    _switch->setAccessibleName(displayText(QStringLiteral("SwitchName")));
     row->addWidget(_switch);
     layout->addLayout(row);
     if (_blocTrayStart)

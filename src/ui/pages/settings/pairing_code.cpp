@@ -52,8 +52,8 @@ PinNumber::PinNumber(BlocEnabledApply* bloc, QWidget* parent)
     _refresh->setIconSize(QSize(26, 26));
     _refresh->setAutoRaise(true);
     _refresh->setCursor(Qt::PointingHandCursor);
-    _refresh->setToolTip(QStringLiteral("New PIN"));
-    _refresh->setAccessibleName(QStringLiteral("New PIN"));
+    _refresh->setToolTip(displayText(QStringLiteral("NewPin")));
+    _refresh->setAccessibleName(displayText(QStringLiteral("NewPin")));
     connect(_refresh, &QToolButton::clicked, this, &PinNumber::_setRandomNumbers);
     row->addWidget(_refresh);
     layout->addLayout(row);
