@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtEndian>
-#include <unistd.h>
 
 #include "blocs/tray_start_bloc.h"
 #include "platform/window_channel.h"
@@ -321,8 +320,10 @@ private slots:
         env.insert("XDG_DATA_HOME", blocked == "data" ? home.filePath("blocked") : home.path());
         env.insert("XDG_RUNTIME_DIR", home.filePath("run"));
         if (blocked == "runtime") {  // a folder where the lock file should be
-            QVERIFY(QDir(home.filePath("run"))
-                        .mkdir(QStringLiteral("varnoth-window-%1-1.lock").arg(getuid())));
+            const QByteArray ours = qgetenv("XDG_RUNTIME_DIR");
+            qputenv("XDG_RUNTIME_DIR", home.filePath("run").toLocal8Bit());
+            QVERIFY(QDir().mkpath(WindowChannel::lockPath(1)));
+            qputenv("XDG_RUNTIME_DIR", ours);
         }
         QProcess popup;
         popup.setProcessEnvironment(env);

@@ -92,6 +92,11 @@ QString WindowChannel::serverName(int windowId) {
 #endif
 }
 
+QString WindowChannel::lockPath(int windowId) {
+    return QDir(folder()).filePath(
+        QStringLiteral("varnoth-window-%1-%2.lock").arg(userTag()).arg(windowId));
+}
+
 WindowChannel::WindowChannel(int windowId, QObject* parent)
     : QObject(parent), _windowId(windowId) {}
 
@@ -101,10 +106,8 @@ bool WindowChannel::listen() {
     _listenError.clear();
     const QString name = serverName(_windowId);
     // The lock says who owns the name; a socket left by a crashed instance is then cleared.
-    const QString where = folder();
-    const QString lockPath = QDir(where).filePath(
-        QStringLiteral("varnoth-window-%1-%2.lock").arg(userTag()).arg(_windowId));
-    QDir().mkpath(where);
+    const QString lockPath = WindowChannel::lockPath(_windowId);
+    QDir().mkpath(folder());
     _lock = std::make_unique<QLockFile>(lockPath);
     _lock->setStaleLockTime(0);
     if (!_lock->tryLock(100)) {

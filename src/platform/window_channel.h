@@ -48,6 +48,8 @@ public:
     // Where the window with this id listens (per user), and the folder of the channel's files.
     static QString serverName(int windowId);
     static QString folder();
+    // The file that says which instance holds the id.
+    static QString lockPath(int windowId);
     static void setTimeoutForTesting(int ms) { _timeoutMs = ms; }
     // A connection that sends nothing for this long is dropped.
     static int idleTimeoutMs() { return _idleMs; }
