@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build needs, when any is missing.
+# Installs the Debian 12 packages the build needs, when any is missing; further packages
+# named on the command line are added to the list.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-websockets-dev qt6-svg-dev
+packages=("$@" cmake ninja-build g++ pkg-config qt6-base-dev qt6-websockets-dev qt6-svg-dev
           libssl-dev xvfb xauth fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do

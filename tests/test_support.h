@@ -6,9 +6,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #include "system/window_property.h"
 
@@ -83,18 +89,43 @@ inline void clearLog() {
 }
 
 inline void clearPreferences() {
+    // The store: a file under the isolated home, or the registry on Windows.
+    for (const QString& application :
+         {QCoreApplication::applicationName(),
+          QCoreApplication::applicationName() + QStringLiteral(" backup")}) {
+        QSettings store(QCoreApplication::organizationName(), application);
+        store.clear();
+        store.sync();
+    }
     QDir(isolatedHome().path() + QStringLiteral("/.config")).removeRecursively();
 }
 
 }  // namespace testing
 
+namespace testing {
+// Ends the test process with its result. Under Wine a process in which a thread has run
+// hangs in libstdc++-6.dll's DLL_PROCESS_DETACH; the results are written by then, so the
+// test ends without the teardown there.
+inline int finish(int result) {
+#ifdef Q_OS_WIN
+    std::fflush(nullptr);
+    TerminateProcess(GetCurrentProcess(), UINT(result));
+#endif
+    return result;
+}
+}  // namespace testing
+
 // A test main that isolates the user's folders before the application object exists.
-#define VARNOTH_TEST_MAIN(TestObject, AppType)  \
-    int main(int argc, char** argv) {           \
-        testing::isolateUserDirectories();      \
-        applyApplicationIdentity();             \
-        AppType app(argc, argv);                \
-        TestObject test;                        \
-        QTEST_SET_MAIN_SOURCE_PATH              \
-        return QTest::qExec(&test, argc, argv); \
+#define VARNOTH_TEST_MAIN(TestObject, AppType)        \
+    int main(int argc, char** argv) {                 \
+        testing::isolateUserDirectories();            \
+        applyApplicationIdentity();                   \
+        int result = 0;                               \
+        {                                             \
+            AppType app(argc, argv);                  \
+            TestObject test;                          \
+            QTEST_SET_MAIN_SOURCE_PATH                \
+            result = QTest::qExec(&test, argc, argv); \
+        }                                             \
+        return testing::finish(result);               \
     }

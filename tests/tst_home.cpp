@@ -198,6 +198,7 @@ private slots:
         prefs.saveData();
     }
 
+#ifndef Q_OS_WIN  // made unwritable through the file system, which the registry is not
     // Apply in the dialog with a store that cannot be written: the page and its edits stay.
     void dialogApplyThatCannotSaveStaysOnSettings() {
         open(false);
@@ -230,6 +231,7 @@ private slots:
         prefs.name = saved;
         prefs.saveData();
     }
+#endif
 
     void engineThatCannotStartIsShownAtTheFoot() {
         qputenv("VARNOTH_ENGINE_START_RESULT", "-2");

@@ -294,6 +294,7 @@ private slots:
         QTRY_VERIFY(ok);
     }
 
+#ifndef Q_OS_WIN  // the XDG folders; on Windows the files are in %TEMP%
     // The channel's files are the runtime folder's: a blocked data folder does not stop a
     // popup, and a blocked runtime folder is named as such, not as a window already open.
     void channelFilesLiveInTheRuntimeFolder_data() {
@@ -344,6 +345,7 @@ private slots:
                      qPrintable(errors));
         }
     }
+#endif
 
     void twoProcesses() {
         // The built program as a popup (window 1), this test as the main window.

@@ -208,6 +208,7 @@ private slots:
         QCOMPARE(prefs.bitrate, 120.0);
     }
 
+#ifndef Q_OS_WIN  // made unwritable through the file system, which the registry is not
     // Settings the store cannot take are not applied: Apply stays enabled with the edits, the
     // engine keeps its PIN, and the page says what failed and where.
     void applyThatCannotSaveKeepsTheEditsAndSaysWhy() {
@@ -249,6 +250,7 @@ private slots:
         QCOMPARE(QSettings().value(UserPreferences::kHostNameKey).toString(),
                  QStringLiteral("Denx"));
     }
+#endif
 
     void rejectedSettingsAreShown() {
         emit Core::instance().configRejected({"pairingCode must be six digits"});

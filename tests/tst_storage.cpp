@@ -1,5 +1,6 @@
 // The stored settings and the log file, on real files in an isolated home.
 #include <QFileInfo>
+#include <QMap>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -45,6 +46,7 @@ private slots:
         QVERIFY(!stored.contains(UserPreferences::kFallbackPinKey));
     }
 
+#ifndef Q_OS_WIN  // the registry is the user's own; files have modes
     // The store holds the pairing PIN: nobody but its user may read it, nor the log.
     void storeAndLogAreForTheUserOnly() {
         prefs.init();
@@ -64,6 +66,7 @@ private slots:
         QCOMPARE(mode(QFileInfo(store).absolutePath()), owner | QFileDevice::ExeOwner);
         QCOMPARE(mode(testing::logPath()), owner);
     }
+#endif
 
     void storedValuesSurviveAndPinIsRegeneratedWhenMissing() {
         store(UserPreferences::kHostNameKey, QStringLiteral("Living room"));
@@ -124,22 +127,28 @@ private slots:
         store(UserPreferences::kPinNumberKey, QStringList{"9", "8", "7", "6", "5", "4"});
         store(UserPreferences::kBitrateKey, 150.0);
         store(key, value);
-        QFile original(QSettings().fileName());
-        QVERIFY(original.open(QIODevice::ReadOnly));
-        const QByteArray before = original.readAll();
-        original.close();
-        QFile::remove(original.fileName() + ".bak");
+        const QString location = QSettings().fileName();
+        QMap<QString, QVariant> before;
+        for (const QString& k : QSettings().allKeys()) before.insert(k, QSettings().value(k));
 
         prefs.init();
         QCOMPARE(prefs.loadProblems.size(), 1);
         const QString problem = prefs.loadProblems.first();
-        QVERIFY2(problem.contains(key) && problem.contains(QSettings().fileName()),
+        QVERIFY2(problem.contains(key) && problem.contains(QDir::toNativeSeparators(location)),
                  qPrintable(problem));
         QVERIFY(testing::logText().contains(problem));
-        QFile copy(original.fileName() + ".bak");
-        QVERIFY(copy.open(QIODevice::ReadOnly));
-        QCOMPARE(copy.readAll(), before);
-        QVERIFY(!(copy.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup)));
+        // The copy (a file beside the store, or a registry key beside it) holds it all as it was.
+        const qsizetype at = problem.lastIndexOf(QLatin1String("kept in ")) + 8;
+        QString copyPath = problem.mid(at, problem.size() - at - 1);
+        while (copyPath.startsWith(QLatin1Char('\\'))) copyPath.remove(0, 1);
+        const QSettings copy(copyPath, QSettings::NativeFormat);
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QCOMPARE(copy.value(it.key()), it.value());
+#ifndef Q_OS_WIN
+        QVERIFY(
+            !(QFile(copyPath).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup)));
+        QFile::remove(copyPath);
+#endif
         // The other keys keep what was stored.
         QCOMPARE(prefs.pinNumber, (QStringList{"9", "8", "7", "6", "5", "4"}));
         QCOMPARE(prefs.name, key == UserPreferences::kHostNameKey ? QStringLiteral("studio-pc")
@@ -166,6 +175,7 @@ private slots:
         QVERIFY(prefs.loadProblems.isEmpty());
     }
 
+#ifndef Q_OS_WIN  // made unwritable through the file system, which the registry is not
     // A store that cannot be written is told, never reported as saved.
     void unwritableStoreIsTold() {
         prefs.init();
@@ -187,6 +197,7 @@ private slots:
         QCOMPARE(QSettings().value(UserPreferences::kHostNameKey).toString(),
                  QStringLiteral("elsewhere"));
     }
+#endif
 
     void unwritableLogIsToldOnceAndShown() {
         const QString folder = QFileInfo(testing::logPath()).absolutePath();

@@ -1,0 +1,127 @@
+; The Varnoth Desktop installer: makensis -DVERSION=X.Y.Z -DDEPLOY=DIR -DOUTFILE=FILE varnoth.nsi
+; Installs for the current user (no administrator needed) or, with /AllUsers or when chosen
+; on the page, for everyone into Program Files. Silent: /S [/AllUsers|/CurrentUser] [/AUTOSTART].
+; The uninstaller keeps the user's settings and log unless asked (/REMOVESETTINGS when silent).
+
+Unicode true
+!ifndef VERSION
+  !error "VERSION is not defined"
+!endif
+!ifndef DEPLOY
+  !error "DEPLOY is not defined"
+!endif
+!ifndef OUTFILE
+  !define OUTFILE "varnoth-setup-${VERSION}.exe"
+!endif
+
+!define APPNAME "Varnoth Desktop"
+!define UNINSTKEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\VarnothDesktop"
+!define RUNKEY "Software\Microsoft\Windows\CurrentVersion\Run"
+
+!define MULTIUSER_EXECUTIONLEVEL Highest
+!define MULTIUSER_MUI
+!define MULTIUSER_INSTALLMODE_COMMANDLINE
+!define MULTIUSER_USE_PROGRAMFILES64
+!define MULTIUSER_INSTALLMODE_INSTDIR "${APPNAME}"
+!define MULTIUSER_INSTALLMODE_INSTALL_REGISTRY_KEY "Software\Varnoth\${APPNAME} Installer"
+!define MULTIUSER_INSTALLMODE_INSTALL_REGISTRY_VALUENAME "InstallMode"
+!define MULTIUSER_INSTALLMODE_DEFAULT_CURRENTUSER
+!include MultiUser.nsh
+!include MUI2.nsh
+!include FileFunc.nsh
+!include LogicLib.nsh
+!include x64.nsh
+
+Name "${APPNAME} ${VERSION}"
+OutFile "${OUTFILE}"
+SetCompressor /SOLID lzma
+RequestExecutionLevel user
+BrandingText "${APPNAME} ${VERSION}"
+VIProductVersion "${VERSION}.0"
+VIAddVersionKey "ProductName" "${APPNAME}"
+VIAddVersionKey "ProductVersion" "${VERSION}"
+VIAddVersionKey "FileDescription" "${APPNAME} installer"
+VIAddVersionKey "FileVersion" "${VERSION}"
+VIAddVersionKey "LegalCopyright" "Varnoth"
+
+!define MUI_ICON "${DEPLOY}\varnoth_symbol_start.ico"
+!define MUI_UNICON "${DEPLOY}\varnoth_symbol_stop.ico"
+!define MUI_FINISHPAGE_RUN "$INSTDIR\varnoth.exe"
+!define MUI_FINISHPAGE_RUN_TEXT "Start ${APPNAME}"
+
+!insertmacro MULTIUSER_PAGE_INSTALLMODE
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_COMPONENTS
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_COMPONENTS
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
+
+Section "${APPNAME}" SecProgram
+  SectionIn RO
+  SetOutPath "$INSTDIR"
+  File /r "${DEPLOY}\*.*"
+  WriteUninstaller "$INSTDIR\uninstall.exe"
+  CreateShortCut "$SMPROGRAMS\${APPNAME}.lnk" "$INSTDIR\varnoth.exe" "" \
+      "$INSTDIR\varnoth_symbol_start.ico" 0
+  ; Add/Remove Programs, in the hive of the chosen mode.
+  WriteRegStr SHCTX "${UNINSTKEY}" "DisplayName" "${APPNAME}"
+  WriteRegStr SHCTX "${UNINSTKEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr SHCTX "${UNINSTKEY}" "Publisher" "Varnoth"
+  WriteRegStr SHCTX "${UNINSTKEY}" "DisplayIcon" "$INSTDIR\varnoth_symbol_start.ico"
+  WriteRegStr SHCTX "${UNINSTKEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr SHCTX "${UNINSTKEY}" "UninstallString" \
+      '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode'
+  WriteRegStr SHCTX "${UNINSTKEY}" "QuietUninstallString" \
+      '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode /S'
+  WriteRegDWORD SHCTX "${UNINSTKEY}" "NoModify" 1
+  WriteRegDWORD SHCTX "${UNINSTKEY}" "NoRepair" 1
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  WriteRegDWORD SHCTX "${UNINSTKEY}" "EstimatedSize" "$0"
+SectionEnd
+
+; Off unless chosen (or /AUTOSTART when silent): the program is a tray program, and starting
+; with the session is the user's call.
+Section /o "Start ${APPNAME} when I sign in" SecAutostart
+  WriteRegStr HKCU "${RUNKEY}" "${APPNAME}" '"$INSTDIR\varnoth.exe"'
+SectionEnd
+
+Section "Uninstall"
+  ; The running program and engine first: their files cannot go while they run.
+  ExecWait '"$INSTDIR\varnoth.exe" -c'
+  Delete "$SMPROGRAMS\${APPNAME}.lnk"
+  DeleteRegValue HKCU "${RUNKEY}" "${APPNAME}"
+  DeleteRegKey SHCTX "${UNINSTKEY}"
+  DeleteRegKey SHCTX "${MULTIUSER_INSTALLMODE_INSTALL_REGISTRY_KEY}"
+  RMDir /r "$INSTDIR"
+SectionEnd
+
+Section /o "un.Remove my settings and log" SecRemoveSettings
+  DeleteRegKey HKCU "Software\Varnoth\${APPNAME}"
+  DeleteRegKey HKCU "Software\Varnoth\${APPNAME} backup"
+  DeleteRegKey /ifempty HKCU "Software\Varnoth"
+  RMDir /r "$APPDATA\Varnoth\${APPNAME}"
+  RMDir "$APPDATA\Varnoth"
+SectionEnd
+
+Function .onInit
+  !insertmacro MULTIUSER_INIT
+  ${GetParameters} $0
+  ClearErrors
+  ${GetOptions} $0 "/AUTOSTART" $1
+  ${IfNot} ${Errors}
+    SectionSetFlags ${SecAutostart} ${SF_SELECTED}
+  ${EndIf}
+FunctionEnd
+
+Function un.onInit
+  !insertmacro MULTIUSER_UNINIT
+  ${GetParameters} $0
+  ClearErrors
+  ${GetOptions} $0 "/REMOVESETTINGS" $1
+  ${IfNot} ${Errors}
+    SectionSetFlags ${SecRemoveSettings} ${SF_SELECTED}
+  ${EndIf}
+FunctionEnd

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The Windows build, cross-compiled here with mingw-w64: scripts/windows.sh [--test] [--installer]
+# Builds into build-win/ (Release) and lays out build-win/deploy/ as a user gets it.
+# --test: also runs every test under Wine (offscreen). --installer: also builds the installer.
+# The toolchain archives come from VARNOTH_WIN_TOOLCHAINS (default: ../shared/toolchains).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+test=0 installer=0
+for arg in "$@"; do
+    case $arg in
+        --test) test=1 ;;
+        --installer) installer=1 ;;
+        *) echo "usage: $0 [--test] [--installer]" >&2; exit 2 ;;
+    esac
+done
+"$root/scripts/setup.sh" g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine64 nsis
+
+toolchains=${VARNOTH_WIN_TOOLCHAINS:-$root/../shared/toolchains}
+dir="$root/build-win"
+tools="$dir/toolchain"
+if [ ! -f "$tools/.unpacked" ]; then
+    (cd "$toolchains" && sha256sum -c --quiet SHA256SUMS)
+    rm -rf "$tools" && mkdir -p "$tools"
+    tar -C "$tools" -xf "$toolchains/qt-6.4.2-mingw-w64.tar.xz"
+    tar -C "$tools" -xf "$toolchains/openssl-3.0-mingw.tar.xz"
+    touch "$tools/.unpacked"
+fi
+qt="$tools/qt-6.4.2-mingw-w64"
+ssl="$tools/openssl-3.0-mingw-w64"
+
+# The tests run under Wine: one prefix of our own, made once.
+export WINEPREFIX="$dir/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+[ -d "$WINEPREFIX" ] || wineboot --init >/dev/null 2>&1
+
+# FindOpenSSL looks for mingw's libraries under these names.
+"$qt/bin/qt-cmake" -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DVARNOTH_BUILD_BENCH=OFF -DVARNOTH_BUILD_TESTS=$([ $test = 1 ] && echo ON || echo OFF) \
+    -DOPENSSL_ROOT_DIR="$ssl" -DOPENSSL_INCLUDE_DIR="$ssl/include" \
+    -DLIB_EAY="$ssl/lib/libcrypto.dll.a" -DSSL_EAY="$ssl/lib/libssl.dll.a" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
+cmake --build "$dir" -j "$(nproc)"
+rm -rf "$dir/deploy"
+cmake --install "$dir" --prefix "$dir/deploy" >/dev/null
+echo "deploy: $dir/deploy ($(du -sh "$dir/deploy" | cut -f1))"
+
+if [ $test = 1 ]; then
+    # One test at a time: the tests of one run share the Wine registry and profile.
+    (cd "$dir" && ctest --output-on-failure -j 1)
+fi
+if [ $installer = 1 ]; then
+    "$root/packaging/windows/build.sh" "$dir"
+fi
