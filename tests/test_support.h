@@ -28,6 +28,11 @@ inline QTemporaryDir& isolatedHome() {
 }
 
 inline void isolateUserDirectories() {
+    // Wine keeps QT_* variables from Windows programs: the platform comes under another name.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        !qEnvironmentVariableIsEmpty("VARNOTH_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", qgetenv("VARNOTH_QPA_PLATFORM"));
+    }
     const QByteArray home = isolatedHome().path().toLocal8Bit();
     qputenv("HOME", home);
     qputenv("XDG_CONFIG_HOME", home + "/.config");
@@ -72,6 +77,17 @@ inline QList<QJsonObject> engineRecord(const QString& event) {
 
 inline void clearEngineRecord() {
     QFile::remove(recordPath());
+}
+
+// Whether the tests run under Wine, which lacks a few Windows features; the cases that need
+// one of them are skipped there, naming it.
+inline bool underWine() {
+#ifdef Q_OS_WIN
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+#else
+    return false;
+#endif
 }
 
 inline QString logPath() {

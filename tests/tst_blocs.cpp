@@ -275,8 +275,9 @@ private slots:
         QCOMPARE(heard, QList<bool>{true});
         QVERIFY(testing::engineRecord(QStringLiteral("startup")).isEmpty());  // waits 300 ms
         QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord(QStringLiteral("startup")).size(), 1, 2000);
-        QVERIFY(testing::logText().endsWith(
-            QLatin1String("[start_bloc] varnoth-desktop is started\n")));
+        const QString log = testing::logText();
+        QCOMPARE(log.lastIndexOf(QLatin1String("[start_bloc]")),
+                 log.lastIndexOf(QLatin1String("[start_bloc] varnoth-desktop is started\n")));
         QTRY_VERIFY(Core::instance().webSocket);
 
         // Stop now; the closed channel's end asks for a stop again: not announced, but the

@@ -12,7 +12,28 @@
 namespace {
 
 QString program() {
+#ifdef Q_OS_WIN
+    return qEnvironmentVariable("VARNOTH_BIN_DIR") + QStringLiteral("/varnoth.exe");
+#else
     return qEnvironmentVariable("VARNOTH_BIN_DIR") + QStringLiteral("/varnoth");
+#endif
+}
+
+// The engine library's file name, and a fixture library's, as the platform names them.
+QString engineFile() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("varnoth-core.dll");
+#else
+    return QStringLiteral("libvarnoth-core.so");
+#endif
+}
+
+QString fixtureLibrary(const QString& name) {
+#ifdef Q_OS_WIN
+    return QStringLiteral("lib") + name + QStringLiteral(".dll");
+#else
+    return QStringLiteral("lib") + name + QStringLiteral(".so");
+#endif
 }
 
 struct Run {
@@ -52,11 +73,33 @@ private:
             !testing::engineRecord(QStringLiteral("admin.connected")).isEmpty(), 10000);
     }
 
+    // The end request: SIGTERM, which the program takes to stop the engine and exit with 0.
+    // Windows has nothing of the kind for a program without a window: it is ended for good,
+    // as TASKKILL /F does.
     void endGently(QProcess& process) {
+#ifdef Q_OS_WIN
+        process.kill();
+        QVERIFY(process.waitForFinished(10000));
+#else
         process.terminate();
         QVERIFY(process.waitForFinished(10000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
+#endif
+    }
+
+    // How many times the engine was stopped by a gentle end (never on Windows, see above).
+    static qsizetype gentleStops(qsizetype stops) {
+#ifdef Q_OS_WIN
+        Q_UNUSED(stops);
+        return 0;
+#else
+        return stops;
+#endif
+    }
+
+    void needProcessList() {
+        if (testing::underWine()) QSKIP("Wine's TASKLIST is a stub that lists no processes");
     }
 
     QString startedPin() {
@@ -93,7 +136,7 @@ private slots:
         waitForAdminConnection();
         QCOMPARE(startedPin(), pin);
         endGently(*process);
-        QCOMPARE(testing::engineRecord(QStringLiteral("shutdown")).size(), 1);
+        QCOMPARE(testing::engineRecord(QStringLiteral("shutdown")).size(), gentleStops(1));
     }
 
     void startWithoutPinUsesFallbackThenStoredDigits() {
@@ -148,6 +191,7 @@ private slots:
     }
 
     void endAllCopies() {
+        needProcessList();
         auto running = startEngineMode({QStringLiteral("-s"), QStringLiteral("111111")});
         waitForAdminConnection();
         const Run run = runToEnd({QStringLiteral("-c")});
@@ -159,22 +203,31 @@ private slots:
     void unusableEngineLibraryIsAClearError_data() {
         QTest::addColumn<QString>("library");  // put beside the program as the engine
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << QString()
-                                 << "cannot load the engine library libvarnoth-core.so";
-        QTest::newRow("without exports") << "libengine-no-exports.so"
-                                         << "lacks the export VarnothStartUp";
-        QTest::newRow("start without shutdown") << "libengine-start-only.so"
-                                                << "lacks the export VarnothShutDown";
+        QTest::newRow("missing") << QString() << "cannot load the engine library " + engineFile();
+        QTest::newRow("without exports")
+            << fixtureLibrary("engine-no-exports") << "lacks the export VarnothStartUp";
+        QTest::newRow("start without shutdown")
+            << fixtureLibrary("engine-start-only") << "lacks the export VarnothShutDown";
     }
     void unusableEngineLibraryIsAClearError() {
         QFETCH(QString, library);
         QFETCH(QString, message);
         QTemporaryDir dir;
-        const QString lonely = dir.filePath(QStringLiteral("varnoth"));
+        const QString lonely = dir.filePath(QFileInfo(program()).fileName());
         QVERIFY(QFile::copy(program(), lonely));
+#ifdef Q_OS_WIN
+        // What the program needs beside it, but the engine.
+        const QDir bin(qEnvironmentVariable("VARNOTH_BIN_DIR"));
+        for (const QString& dll : bin.entryList({"*.dll"})) {
+            if (dll != engineFile()) QVERIFY(QFile::copy(bin.filePath(dll), dir.filePath(dll)));
+        }
+        QDir(dir.path()).mkdir("platforms");
+        QVERIFY(QFile::copy(bin.filePath("platforms/qoffscreen.dll"),
+                            dir.filePath("platforms/qoffscreen.dll")));
+#endif
         if (!library.isEmpty()) {
             QVERIFY(QFile::copy(qEnvironmentVariable("VARNOTH_FIXTURE_DIR") + '/' + library,
-                                dir.filePath(QStringLiteral("libvarnoth-core.so"))));
+                                dir.filePath(engineFile())));
         }
         for (const QStringList& arguments : {QStringList{QStringLiteral("/help")}, QStringList{}}) {
             const Run run = runToEnd(arguments, lonely);
@@ -202,6 +255,7 @@ private slots:
         QTest::newRow("two other copies") << 2;
     }
     void windowedStartNextToOtherCopies() {
+        needProcessList();
         QFETCH(int, others);
         std::vector<std::unique_ptr<QProcess>> copies;
         for (int i = 0; i < others; ++i) {
@@ -229,6 +283,7 @@ private slots:
     // A running copy without a window (-s) cannot be asked to come forward: the refused
     // start ends at once instead of waiting for an answer that never comes.
     void refusedStartWithNoWindowToAskEndsAtOnce() {
+        needProcessList();
         auto copy = startEngineMode({QStringLiteral("-s"), QStringLiteral("111111")});
         waitForAdminConnection();
         QElapsedTimer clock;
@@ -271,7 +326,7 @@ private slots:
         waitForAdminConnection();
         QVERIFY(window.state() == QProcess::Running);
         endGently(window);
-        QVERIFY(!testing::engineRecord(QStringLiteral("shutdown")).isEmpty());
+        QCOMPARE(testing::engineRecord(QStringLiteral("shutdown")).isEmpty(), gentleStops(1) == 0);
     }
 
     void popupArguments_data() {

@@ -37,6 +37,8 @@ private slots:
     void ownListenerIsFoundAndOthersAreNot() {
         QTcpServer ours;
         QVERIFY(ours.listen(QHostAddress::LocalHost, 0));
+        if (testing::underWine() && !ownLoopbackListener(ours.serverPort()))
+            QSKIP("Wine's GetExtendedTcpTable reports no owning process ids");
         QCOMPARE(ownLoopbackListener(ours.serverPort()), QHostAddress(QHostAddress::LocalHost));
         QTcpServer ours6;
         QVERIFY(ours6.listen(QHostAddress::LocalHostIPv6, 0));
@@ -67,6 +69,12 @@ private slots:
         QVERIFY(other.waitForReadyRead(5000));
         QCOMPARE(other.readLine().trimmed(), QByteArray("listening"));
 
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            if (testing::underWine() && !ownLoopbackListener(probe.serverPort()))
+                QSKIP("Wine's GetExtendedTcpTable reports no owning process ids");
+        }
         qputenv("VARNOTH_ENGINE_PORT", QByteArray::number(port));
         Core& core = Core::instance();
         QSignalSpy opened(&core, &Core::channelOpened);
