@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows build, cross-compiled here with mingw-w64: scripts/windows.sh [--test] [--installer]
 # Builds into build-win/ (Release) and lays out build-win/deploy/ as a user gets it.
-# --test: also runs every test under Wine (offscreen). --installer: also builds the installer.
+# --test: also runs every test under Wine (offscreen). --installer: also builds the installer
+# and installs, runs and uninstalls it under Wine.
 # The toolchain archives come from VARNOTH_WIN_TOOLCHAINS (default: ../shared/toolchains).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -37,10 +38,12 @@ export WINEPREFIX="$dir/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     -DVARNOTH_BUILD_BENCH=OFF -DVARNOTH_BUILD_TESTS=$([ $test = 1 ] && echo ON || echo OFF) \
     -DOPENSSL_ROOT_DIR="$ssl" -DOPENSSL_INCLUDE_DIR="$ssl/include" \
     -DLIB_EAY="$ssl/lib/libcrypto.dll.a" -DSSL_EAY="$ssl/lib/libssl.dll.a" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tests/wine_test.sh" >/dev/null
 cmake --build "$dir" -j "$(nproc)"
 rm -rf "$dir/deploy"
 cmake --install "$dir" --prefix "$dir/deploy" >/dev/null
+# The mingw runtime comes with its debugging symbols: a user needs none of them.
+x86_64-w64-mingw32-strip --strip-unneeded "$dir/deploy"/*.dll "$dir/deploy"/*.exe
 echo "deploy: $dir/deploy ($(du -sh "$dir/deploy" | cut -f1))"
 
 if [ $test = 1 ]; then
@@ -48,5 +51,7 @@ if [ $test = 1 ]; then
     (cd "$dir" && ctest --output-on-failure -j 1)
 fi
 if [ $installer = 1 ]; then
-    "$root/packaging/windows/build.sh" "$dir"
+    setup=$("$root/packaging/windows/build.sh" "$dir")
+    echo "installer: $setup ($(du -h "$setup" | cut -f1))"
+    "$root/packaging/windows/roundtrip.sh" "$setup"
 fi

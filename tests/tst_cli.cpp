@@ -98,10 +98,6 @@ private:
 #endif
     }
 
-    void needProcessList() {
-        if (testing::underWine()) QSKIP("Wine's TASKLIST is a stub that lists no processes");
-    }
-
     QString startedPin() {
         return testing::engineRecord(QStringLiteral("startup")).value(0)["pairingCode"].toString();
     }
@@ -191,7 +187,7 @@ private slots:
     }
 
     void endAllCopies() {
-        needProcessList();
+        if (testing::underWine()) QSKIP("Wine's TASKLIST is a stub that lists no processes");
         auto running = startEngineMode({QStringLiteral("-s"), QStringLiteral("111111")});
         waitForAdminConnection();
         const Run run = runToEnd({QStringLiteral("-c")});
@@ -245,8 +241,14 @@ private slots:
         QVERIFY2(run.errors.contains(QLatin1String("config.bitrate")) &&
                      run.errors.contains(settings.fileName()),
                  qPrintable(run.errors));
+#ifdef Q_OS_WIN
+        QVERIFY(QSettings(QCoreApplication::organizationName(),
+                          QCoreApplication::applicationName() + " backup")
+                    .contains(UserPreferences::kBitrateKey));
+#else
         QVERIFY(QFile::exists(settings.fileName() + ".bak"));
         QFile::remove(settings.fileName() + ".bak");
+#endif
     }
 
     void windowedStartNextToOtherCopies_data() {
@@ -255,7 +257,7 @@ private slots:
         QTest::newRow("two other copies") << 2;
     }
     void windowedStartNextToOtherCopies() {
-        needProcessList();
+        if (testing::underWine()) QSKIP("Wine's TASKLIST is a stub that lists no processes");
         QFETCH(int, others);
         std::vector<std::unique_ptr<QProcess>> copies;
         for (int i = 0; i < others; ++i) {
@@ -283,7 +285,7 @@ private slots:
     // A running copy without a window (-s) cannot be asked to come forward: the refused
     // start ends at once instead of waiting for an answer that never comes.
     void refusedStartWithNoWindowToAskEndsAtOnce() {
-        needProcessList();
+        if (testing::underWine()) QSKIP("Wine's TASKLIST is a stub that lists no processes");
         auto copy = startEngineMode({QStringLiteral("-s"), QStringLiteral("111111")});
         waitForAdminConnection();
         QElapsedTimer clock;

@@ -46,7 +46,8 @@ private:
     std::unique_ptr<MainWindowPeer> main;
     std::unique_ptr<WindowChannel> channel;
     std::unique_ptr<PopupMenu> popup;
-    const int tick = 60;
+    // Short ticks keep the test quick; Wine turns timers and pipes around more slowly.
+    const int tick = testing::underWine() ? 250 : 60;
 
     void openPopup(const QJsonObject& args = {}) {
         channel = std::make_unique<WindowChannel>(1);
@@ -178,6 +179,8 @@ private slots:
     }
 
     void peerGoneWhileACallWaitsFailsThatCallAtOnce() {
+        if (testing::underWine())
+            QSKIP("Wine's named pipes do not report a peer that closed while a read waits");
         // A window that takes the call and disappears before it answers.
         QLocalServer vanishing;
         QLocalServer::removeServer(WindowChannel::serverName(7));
