@@ -3,7 +3,8 @@
 ; on the page, for everyone into Program Files. Silent: /S [/AllUsers|/CurrentUser] [/AUTOSTART].
 ; The uninstaller keeps the user's settings and log unless asked (/REMOVESETTINGS when silent).
 
-Unicode true
+; A 64-bit installer for a 64-bit program (and for Wine without its 32-bit half).
+Target amd64-unicode
 !ifndef VERSION
   !error "VERSION is not defined"
 !endif
@@ -35,7 +36,6 @@ Unicode true
 Name "${APPNAME} ${VERSION}"
 OutFile "${OUTFILE}"
 SetCompressor /SOLID lzma
-RequestExecutionLevel user
 BrandingText "${APPNAME} ${VERSION}"
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey "ProductName" "${APPNAME}"

@@ -22,11 +22,19 @@ QString imageName() {
     return QStringLiteral("varnoth.exe");
 }
 
+// Copies of other users are theirs: only this user's count and are ended.
+QString userFilter() {
+    const QString domain = qEnvironmentVariable("USERDOMAIN");
+    const QString user = qEnvironmentVariable("USERNAME");
+    return QStringLiteral("USERNAME eq ") + (domain.isEmpty() ? user : domain + '\\' + user);
+}
+
 QList<qint64> otherCopies() {
     QProcess tasklist;
-    tasklist.start(QStringLiteral("TASKLIST"),
-                   {QStringLiteral("/FI"), QStringLiteral("IMAGENAME eq varnoth.exe"),
-                    QStringLiteral("/FO"), QStringLiteral("CSV"), QStringLiteral("/NH")});
+    tasklist.start(
+        QStringLiteral("TASKLIST"),
+        {QStringLiteral("/FI"), QStringLiteral("IMAGENAME eq varnoth.exe"), QStringLiteral("/FI"),
+         userFilter(), QStringLiteral("/FO"), QStringLiteral("CSV"), QStringLiteral("/NH")});
     QList<qint64> ids;
     if (!tasklist.waitForFinished(10000)) return ids;
     const QStringList lines = QString::fromLocal8Bit(tasklist.readAllStandardOutput()).split('\n');
@@ -43,9 +51,10 @@ QList<qint64> otherCopies() {
 void endOtherCopies() {
     // TASKKILL would end this process too; the caller ends itself afterwards instead.
     const QString self = QString::number(QCoreApplication::applicationPid());
-    QProcess::execute(QStringLiteral("TASKKILL"),
-                      {QStringLiteral("/IM"), imageName(), QStringLiteral("/F"),
-                       QStringLiteral("/FI"), QStringLiteral("PID ne ") + self});
+    QProcess::execute(
+        QStringLiteral("TASKKILL"),
+        {QStringLiteral("/IM"), imageName(), QStringLiteral("/F"), QStringLiteral("/FI"),
+         QStringLiteral("PID ne ") + self, QStringLiteral("/FI"), userFilter()});
 }
 
 #else
