@@ -16,7 +16,18 @@ for arg in "$@"; do
 done
 "$root/scripts/setup.sh" g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine64 nsis
 
-toolchains=${VARNOTH_WIN_TOOLCHAINS:-$root/../shared/toolchains}
+# The prebuilt toolchain archives: where VARNOTH_WIN_TOOLCHAINS says, else the workplace's
+# shared folder beside this checkout or at its usual place.
+toolchains=${VARNOTH_WIN_TOOLCHAINS:-}
+if [ -z "$toolchains" ]; then
+    for candidate in "$root/../shared/toolchains" /work/shared/toolchains; do
+        if [ -f "$candidate/SHA256SUMS" ]; then toolchains=$candidate; break; fi
+    done
+fi
+if [ ! -f "${toolchains:-.}/SHA256SUMS" ]; then
+    echo "windows.sh: no toolchain archives found; set VARNOTH_WIN_TOOLCHAINS" >&2
+    exit 1
+fi
 dir="$root/build-win"
 tools="$dir/toolchain"
 if [ ! -f "$tools/.unpacked" ]; then
