@@ -28,6 +28,15 @@ quint16 freePortOnBothFamilies() {
 class TestLoopback : public QObject {
     Q_OBJECT
 
+    // Another program listening on the IPv6 loopback address at `port`.
+    void squat(QProcess& other, quint16 port) {
+        other.start(
+            qEnvironmentVariable("VARNOTH_FIXTURE_DIR") + QStringLiteral("/loopback-squatter"),
+            {QString::number(port)});
+        QVERIFY(other.waitForReadyRead(5000));
+        QCOMPARE(other.readLine().trimmed(), QByteArray("listening"));
+    }
+
 private slots:
     void initTestCase() {
         UserPreferences::instance().init();
@@ -49,11 +58,8 @@ private slots:
         QVERIFY(port != 0);
         QCOMPARE(ownLoopbackListener(port), std::nullopt);
         QProcess other;
-        other.start(
-            qEnvironmentVariable("VARNOTH_FIXTURE_DIR") + QStringLiteral("/loopback-squatter"),
-            {QString::number(port)});
-        QVERIFY(other.waitForReadyRead(5000));
-        QCOMPARE(other.readLine().trimmed(), QByteArray("listening"));
+        squat(other, port);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(ownLoopbackListener(port), std::nullopt);  // not ours
         other.kill();
         other.waitForFinished();
@@ -63,11 +69,8 @@ private slots:
         const quint16 port = freePortOnBothFamilies();
         QVERIFY(port != 0);
         QProcess other;
-        other.start(
-            qEnvironmentVariable("VARNOTH_FIXTURE_DIR") + QStringLiteral("/loopback-squatter"),
-            {QString::number(port)});
-        QVERIFY(other.waitForReadyRead(5000));
-        QCOMPARE(other.readLine().trimmed(), QByteArray("listening"));
+        squat(other, port);
+        if (QTest::currentTestFailed()) return;
 
         {
             QTcpServer probe;
