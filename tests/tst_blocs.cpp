@@ -351,8 +351,9 @@ private slots:
         QVERIFY(root.blocStart().state());
         QVERIFY(testing::engineRecord(QStringLiteral("shutdown")).isEmpty());
         QVERIFY(testing::logText().contains(QLatin1String("[core] Websocket Error: ")));
-        QCOMPARE(running.size(), 1);
-        QCOMPARE(running[0][0].toBool(), true);
+        // The last word is "running" (an earlier test's channel may still report its end).
+        QVERIFY(!running.isEmpty());
+        QCOMPARE(running.last()[0].toBool(), true);
         root.blocStart().add(StartToggle{context, false});
         QTRY_VERIFY(core.monitoringProblem().isEmpty());
     }

@@ -284,8 +284,9 @@ private slots:
         QVERIFY(problem.wait(5000));
         qunsetenv("VARNOTH_ENGINE_REFUSE_AUTH");
         QVERIFY(core.monitoringProblem().contains(QLatin1String("401")));
-        QCOMPARE(running.size(), 1);
-        QVERIFY(running[0][0].toBool());
+        // The last word is "running" (an earlier test's channel may still report its end).
+        QVERIFY(!running.isEmpty());
+        QVERIFY(running.last()[0].toBool());
         QVERIFY(testing::engineRecord(QStringLiteral("shutdown")).isEmpty());
         core.shutdown();  // a stop clears it
         QVERIFY(core.monitoringProblem().isEmpty());
