@@ -4,7 +4,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Only what runs here: the program, the engine library and the client tool (the test command
+# builds the rest).
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$root/build" -j "$(nproc)" --target varnoth varnoth-core varnoth-client
 program="$root/build/bin/varnoth"
 echo "Starting Varnoth Desktop. Stop it with the tray icon's Quit, or Ctrl+C here."
 echo "A client can pair with the engine: $root/build/bin/varnoth-client --port PORT --pin PIN"

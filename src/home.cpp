@@ -1,6 +1,8 @@
 #include "home.h"
 
 #include <QHBoxLayout>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLocale>
 #include <QVBoxLayout>
 
@@ -158,6 +160,9 @@ App::App(QWidget* parent) : QWidget(parent), _root(new ScreenRoot(this)) {
     setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     // Failures are collected from the first start on, before any page shows them.
     FailureBoard::instance();
+    // The program's own icon on its windows and dialogs, in every size it comes in.
+    QGuiApplication::setWindowIcon(
+        QIcon(QStringLiteral(":/assets/images/varnoth_symbol_start.ico")));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     _home = new Home(ScreenContext(_root), this);

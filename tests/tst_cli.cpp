@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTcpServer>
 #include <QSettings>
 
 #include "platform/window_channel.h"
@@ -190,10 +191,42 @@ private slots:
         if (testing::underWine()) QSKIP("Wine's TASKLIST is a stub that lists no processes");
         auto running = startEngineMode({QStringLiteral("-s"), QStringLiteral("111111")});
         waitForAdminConnection();
+        testing::clearLog();
         const Run run = runToEnd({QStringLiteral("-c")});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(running->waitForFinished(10000));
-        QCOMPARE(running->exitStatus(), QProcess::CrashExit);  // forcibly ended, like TASKKILL /F
+#ifdef Q_OS_WIN
+        QCOMPARE(running->exitStatus(), QProcess::CrashExit);  // TASKKILL /F
+#else
+        // Asked to end, the copy stopped its engine and ended by itself.
+        QCOMPARE(running->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(running->exitCode(), 0);
+        QCOMPARE(testing::engineRecord(QStringLiteral("shutdown")).size(), 1);
+#endif
+        QVERIFY2(testing::logText().contains(
+                     QLatin1String("[window_property] Ended 1 other copy of the program")),
+                 qPrintable(testing::logText()));
+    }
+
+    void versionIsPrinted() {
+        QProcess process;
+        process.start(program(), {QStringLiteral("--version")});
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed(),
+                 QStringLiteral("Varnoth Desktop ") + QStringLiteral(VARNOTH_VERSION));
+    }
+
+    void clientToolWithoutEngineSaysSo() {
+        QTcpServer closed;  // a port that was free a moment ago: nobody listens there now
+        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        const Run run = runToEnd({"--port", QString::number(port), "--pin", "123456"},
+                                 qEnvironmentVariable("VARNOTH_BIN_DIR") + "/varnoth-client");
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.contains(QLatin1String("no engine answered on port")),
+                 qPrintable(run.errors));
     }
 
     void unusableEngineLibraryIsAClearError_data() {

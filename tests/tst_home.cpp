@@ -81,6 +81,8 @@ private slots:
         QCOMPARE(home()->settingsButton()->color(), style::kSelectedPage);
         QCOMPARE(home()->monitoringButton()->color(), style::kUnselectedPage);
         QCOMPARE(QLocale().name(), QStringLiteral("en_US"));
+        // Its own icon, not the toolkit's, in several sizes.
+        QVERIFY(app->windowIcon().availableSizes().size() > 1);
     }
 
     void laterRunOpensOnMonitoringAndStartsTheEngineOnce() {

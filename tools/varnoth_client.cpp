@@ -51,6 +51,15 @@ int main(int argc, char** argv) {
             QTimer::singleShot(n * 1000, &socket, [&] { socket.close(); });
         }
     });
+    // Nobody answering (no engine, a wrong port, a refused code) ends the tool with the reason.
+    QObject::connect(&socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), &app,
+                     [&](QAbstractSocket::SocketError) {
+                         if (socket.state() == QAbstractSocket::ConnectedState) return;
+                         std::fprintf(stderr, "varnoth-client: no engine answered on port %s: %s\n",
+                                      qPrintable(parser.value(port)),
+                                      qPrintable(socket.errorString()));
+                         app.exit(1);
+                     });
     QObject::connect(&socket, &QWebSocket::disconnected, &app, [&] {
         if (socket.error() != QAbstractSocket::UnknownSocketError) {
             std::fprintf(stderr, "varnoth-client: %s\n", qPrintable(socket.errorString()));
@@ -60,7 +69,7 @@ int main(int argc, char** argv) {
         }
     });
     QNetworkRequest request(
-        QUrl(QStringLiteral("wss://localhost:%1/ws-api/client").arg(parser.value(port))));
+        QUrl(QStringLiteral("wss://127.0.0.1:%1/ws-api/client").arg(parser.value(port))));
     request.setRawHeader("X-Varnoth-Service", parser.value(service).toUtf8());
     request.setRawHeader("X-Varnoth-Pairing-Code", parser.value(pin).toUtf8());
     request.setRawHeader("User-Agent", parser.value(agent).toUtf8());

@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QThread>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -48,8 +50,9 @@ QList<qint64> otherCopies() {
     return ids;
 }
 
-void endOtherCopies() {
+int endOtherCopies() {
     // TASKKILL would end this process too; the caller ends itself afterwards instead.
+    const int count = int(otherCopies().size());
     const QString self = QString::number(QCoreApplication::applicationPid());
     QProcess::execute(
         QStringLiteral("TASKKILL"),
@@ -82,8 +85,21 @@ QList<qint64> otherCopies() {
     return ids;
 }
 
-void endOtherCopies() {
-    for (qint64 pid : otherCopies()) ::kill(static_cast<pid_t>(pid), SIGKILL);
+int endOtherCopies() {
+    // Asked first, so that each copy stops its engine cleanly; forced only when a copy is
+    // still there after a while.
+    const QList<qint64> copies = otherCopies();
+    for (qint64 pid : copies) ::kill(static_cast<pid_t>(pid), SIGTERM);
+    QElapsedTimer waited;
+    waited.start();
+    QList<qint64> left = copies;
+    while (!left.isEmpty() && waited.elapsed() < kGraceMs) {
+        QThread::msleep(50);
+        const QList<qint64> running = otherCopies();
+        left.removeIf([&running](qint64 pid) { return !running.contains(pid); });
+    }
+    for (qint64 pid : left) ::kill(static_cast<pid_t>(pid), SIGKILL);
+    return int(copies.size());
 }
 
 #endif

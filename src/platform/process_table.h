@@ -10,7 +10,10 @@ namespace ProcessTable {
 QString imageName();
 // Process ids of the other running copies (this process left out).
 QList<qint64> otherCopies();
-// Forcibly ends every other copy; the caller then ends itself.
-void endOtherCopies();
+// Ends every other copy of this user's: on Windows forcibly (TASKKILL /F); elsewhere it asks
+// each to end (SIGTERM) and forces only those still there after kGraceMs. Answers how many
+// copies there were; the caller then ends itself.
+constexpr int kGraceMs = 3000;
+int endOtherCopies();
 
 }  // namespace ProcessTable

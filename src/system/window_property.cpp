@@ -10,6 +10,7 @@
 #include "system/system_tray.h"
 #include "platform/termination.h"
 #include "services/core.h"
+#include "services/log_editor.h"
 #include "services/user_preferences.h"
 #include "system/auto_update.h"
 
@@ -111,9 +112,18 @@ void WindowsProperty::parseArguments(const QStringList& arguments) {
         return;
     }
     if (arguments.contains(QStringLiteral("-c"))) {
-        ProcessTable::endOtherCopies();
+        const int ended = ProcessTable::endOtherCopies();
+        LogEditor log;
+        log.createLogFile();
+        log.editLog(QStringLiteral("[window_property] Ended %1 other cop%2 of the program")
+                        .arg(ended)
+                        .arg(ended == 1 ? QStringLiteral("y") : QStringLiteral("ies")));
         QCoreApplication::exit(0);
         return;
+    }
+    if (arguments.contains(QStringLiteral("--version"))) {
+        std::printf("Varnoth Desktop %s\n", VARNOTH_VERSION);
+        std::fflush(stdout);
     }
     QCoreApplication::exit(0);
 }
