@@ -1,5 +1,6 @@
 // The tray icon and its menu, through fakes of the tray and window facilities.
 #include <QApplication>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -158,6 +159,23 @@ private slots:
         QCOMPARE(tray->iconPath, QStringLiteral("assets/images/varnoth_symbol_start.ico"));
         Core::instance().shutdown();
         QCOMPARE(tray->tooltip, QStringLiteral("Varnoth Desktop\nThe engine is stopped"));
+    }
+
+    // A tray slot that is not square shows the icon in its own shape, centred.
+    void iconKeepsItsShapeInAWideSlot() {
+        const QIcon icon = assetIcon(QStringLiteral("assets/images/varnoth_symbol_start.ico"));
+        QCOMPARE(icon.actualSize(QSize(32, 22)), QSize(22, 22));
+        QImage slot(32, 22, QImage::Format_ARGB32);
+        slot.fill(Qt::transparent);
+        {
+            QPainter painter(&slot);
+            icon.paint(&painter, slot.rect());
+        }
+        for (int y = 0; y < slot.height(); ++y) {  // the sides stay empty
+            QCOMPARE(qAlpha(slot.pixel(0, y)), 0);
+            QCOMPARE(qAlpha(slot.pixel(slot.width() - 1, y)), 0);
+        }
+        QVERIFY(qAlpha(slot.pixel(16, 11)) > 0);
     }
 
     void establishedClientIsAnnounced() {

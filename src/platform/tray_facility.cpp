@@ -29,11 +29,18 @@ public:
         Q_UNUSED(state);
         return *it;
     }
+    // A slot that is not square gets the icon in its own shape, centred, not stretched.
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
-        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+        const QSize size = actualSize(rect.size(), mode, state);
+        QRect target(QPoint(), size);
+        target.moveCenter(rect.center());
+        painter->drawPixmap(target, pixmap(size, mode, state));
     }
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        if (!_shape.isValid()) _shape = QImageReader(_path).size();
+        return _shape.isValid() ? _shape.scaled(size, Qt::KeepAspectRatio) : size;
+    }
     QIconEngine* clone() const override { return new LazyIconEngine(_path); }
 
 private:
@@ -60,14 +67,15 @@ private:
     }
 
     QString _path;
+    QSize _shape;  // the image's own size, for its aspect ratio
     mutable QHash<qint64, QPixmap> _cache;
 };
+}  // namespace
 
 // Assets are packaged as resources under the same path.
 QIcon assetIcon(const QString& path) {
     return QIcon(new LazyIconEngine(QStringLiteral(":/") + path));
 }
-}  // namespace
 
 TrayFacility& TrayFacility::instance() {
     if (!installed()) installed() = std::make_unique<QtTrayFacility>();

@@ -6,8 +6,13 @@
 #include <functional>
 #include <memory>
 
+#include <QIcon>
+
 class QMenu;
 class QSystemTrayIcon;
+
+// An icon from a packaged asset path, read only at the sizes asked for.
+QIcon assetIcon(const QString& path);
 
 struct TrayMenuEntry {
     QString kind = QStringLiteral("label");
