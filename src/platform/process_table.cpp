@@ -58,6 +58,7 @@ int endOtherCopies() {
         QStringLiteral("TASKKILL"),
         {QStringLiteral("/IM"), imageName(), QStringLiteral("/F"), QStringLiteral("/FI"),
          QStringLiteral("PID ne ") + self, QStringLiteral("/FI"), userFilter()});
+    return count;
 }
 
 #else
