@@ -12,12 +12,17 @@
 
 namespace {
 
-QString program() {
+// A program of the build, by its name without the platform's suffix.
+QString binary(const QString& name) {
 #ifdef Q_OS_WIN
-    return qEnvironmentVariable("VARNOTH_BIN_DIR") + QStringLiteral("/varnoth.exe");
+    return qEnvironmentVariable("VARNOTH_BIN_DIR") + QLatin1Char('/') + name + ".exe";
 #else
-    return qEnvironmentVariable("VARNOTH_BIN_DIR") + QStringLiteral("/varnoth");
+    return qEnvironmentVariable("VARNOTH_BIN_DIR") + QLatin1Char('/') + name;
 #endif
+}
+
+QString program() {
+    return binary(QStringLiteral("varnoth"));
 }
 
 // The engine library's file name, and a fixture library's, as the platform names them.
@@ -218,12 +223,14 @@ private slots:
     }
 
     void clientToolWithoutEngineSaysSo() {
+        if (testing::underWine())
+            QSKIP("Wine hangs a process at exit in libstdc++-6.dll after a thread has run");
         QTcpServer closed;  // a port that was free a moment ago: nobody listens there now
         QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
         const quint16 port = closed.serverPort();
         closed.close();
         const Run run = runToEnd({"--port", QString::number(port), "--pin", "123456"},
-                                 qEnvironmentVariable("VARNOTH_BIN_DIR") + "/varnoth-client");
+                                 binary(QStringLiteral("varnoth-client")));
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.errors.contains(QLatin1String("no engine answered on port")),
                  qPrintable(run.errors));
