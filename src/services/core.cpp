@@ -296,8 +296,7 @@ void Core::addStream(const QString& text) {
 }
 
 void Core::_saveLog(const QString& text) {
-    logEditor.createLogFile();
-    logEditor.editLog(text);
+    logEditor.saveLine(text);
 }
 
 EventStatus Core::convertStringToStatus(const QString& text) {

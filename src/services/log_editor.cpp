@@ -52,3 +52,8 @@ void LogEditor::editLog(const QString& message) {
         LogHealth::instance().report(*logFile, out.errorString());
     }
 }
+
+void LogEditor::saveLine(const QString& message) {
+    createLogFile();
+    editLog(message);
+}

@@ -37,6 +37,8 @@ public:
     // Appends one entry; entries land in the order requested. A failed write loses only
     // that entry.
     void editLog(const QString& message);
+    // One entry, the log file made first when it is missing (what every writer does).
+    void saveLine(const QString& message);
 
     static QString formatEntry(const QDateTime& at, const QString& message);
 };

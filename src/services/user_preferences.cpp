@@ -118,21 +118,19 @@ void UserPreferences::init() {
     if (!std::isfinite(bitrate) || rounded < kMinBitrate || rounded > kMaxBitrate) {
         const double usable =
             std::isfinite(bitrate) && rounded > kMaxBitrate ? kMaxBitrate : kMinBitrate;
-        LogEditor log;
-        log.createLogFile();
-        log.editLog(QStringLiteral("[user_preferences] The stored bit rate %1 is outside %2 to "
-                                   "%3 Mbps; %4 is used")
-                        .arg(bitrate)
-                        .arg(kMinBitrate)
-                        .arg(kMaxBitrate)
-                        .arg(usable));
+        LogEditor().saveLine(
+            QStringLiteral("[user_preferences] The stored bit rate %1 is outside %2 to "
+                           "%3 Mbps; %4 is used")
+                .arg(bitrate)
+                .arg(kMinBitrate)
+                .arg(kMaxBitrate)
+                .arg(usable));
         bitrate = usable;
     }
     if (!unreadable.isEmpty()) {
         // Nothing the user wrote is lost: the store as it was is kept beside it.
         const QString copy = backupStore(*_pref);
         LogEditor log;
-        log.createLogFile();
         for (const QString& problem : std::as_const(unreadable)) {
             const QString text =
                 QStringLiteral("%1: %2; its default is used (%3)")
@@ -140,7 +138,7 @@ void UserPreferences::init() {
                          copy.isEmpty() ? QStringLiteral("no copy of the store could be made")
                                         : QStringLiteral("the original is kept in %1").arg(copy));
             loadProblems << text;
-            log.editLog(QStringLiteral("[user_preferences] ") + text);
+            log.saveLine(QStringLiteral("[user_preferences] ") + text);
             std::fprintf(stderr, "varnoth: %s\n", qPrintable(text));
         }
     }
@@ -190,10 +188,9 @@ bool UserPreferences::saveData() {
             saveError = QStringLiteral("it is not in a form that can be read");
             break;
     }
-    LogEditor log;
-    log.createLogFile();
-    log.editLog(QStringLiteral("[user_preferences] The settings could not be saved to %1: %2")
-                    .arg(location(), saveError));
+    LogEditor().saveLine(
+        QStringLiteral("[user_preferences] The settings could not be saved to %1: %2")
+            .arg(location(), saveError));
     return false;
 }
 

@@ -113,11 +113,9 @@ void WindowsProperty::parseArguments(const QStringList& arguments) {
     }
     if (arguments.contains(QStringLiteral("-c"))) {
         const int ended = ProcessTable::endOtherCopies();
-        LogEditor log;
-        log.createLogFile();
-        log.editLog(QStringLiteral("[window_property] Ended %1 other cop%2 of the program")
-                        .arg(ended)
-                        .arg(ended == 1 ? QStringLiteral("y") : QStringLiteral("ies")));
+        LogEditor().saveLine(QStringLiteral("[window_property] Ended %1 other cop%2 of the program")
+                                 .arg(ended)
+                                 .arg(ended == 1 ? QStringLiteral("y") : QStringLiteral("ies")));
         QCoreApplication::exit(0);
         return;
     }
