@@ -163,6 +163,8 @@ App::App(QWidget* parent) : QWidget(parent), _root(new ScreenRoot(this)) {
     // The program's own icon on its windows and dialogs, in every size it comes in.
     QGuiApplication::setWindowIcon(
         QIcon(QStringLiteral(":/assets/images/varnoth_symbol_start.ico")));
+    // Lets the desktop match the window to the installed entry (and so to its icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.varnoth.Desktop"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     _home = new Home(ScreenContext(_root), this);

@@ -2,6 +2,9 @@
 // pixels (PNG entries), so that the tray icon stays sharp at any display scaling:
 //   make-icon SYMBOL.svg OUT_START.ico OUT_STOP.ico
 // The second file is the greyed form shown while the engine is stopped.
+//   make-icon --hicolor SYMBOL.svg FOLDER NAME
+// writes FOLDER/NxN/apps/NAME.png at the sizes of the freedesktop icon theme.
+#include <QDir>
 #include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
@@ -60,12 +63,33 @@ bool writeIco(QSvgRenderer& renderer, const QString& path, bool grey) {
            file.write(header + images) == header.size() + images.size();
 }
 
+bool writeThemeSizes(QSvgRenderer& renderer, const QString& folder, const QString& name) {
+    for (const int size : {16, 22, 24, 32, 48, 64, 96, 128, 256}) {
+        const QString dir = QStringLiteral("%1/%2x%2/apps").arg(folder).arg(size);
+        QFile file(QStringLiteral("%1/%2.png").arg(dir, name));
+        if (!QDir().mkpath(dir) || !file.open(QIODevice::WriteOnly) ||
+            file.write(png(renderer, size, false)) <= 0) {
+            std::fprintf(stderr, "make-icon: cannot write %s\n", qPrintable(file.fileName()));
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    if (argc == 5 && qstrcmp(argv[1], "--hicolor") == 0) {
+        QSvgRenderer renderer(QString::fromLocal8Bit(argv[2]));
+        return renderer.isValid() && writeThemeSizes(renderer, QString::fromLocal8Bit(argv[3]),
+                                                     QString::fromLocal8Bit(argv[4]))
+                   ? 0
+                   : 1;
+    }
     if (argc != 4) {
-        std::fprintf(stderr, "usage: make-icon SYMBOL.svg OUT_START.ico OUT_STOP.ico\n");
+        std::fprintf(stderr, "usage: make-icon SYMBOL.svg OUT_START.ico OUT_STOP.ico\n"
+                             "       make-icon --hicolor SYMBOL.svg FOLDER NAME\n");
         return 2;
     }
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
