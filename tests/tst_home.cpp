@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTimer>
@@ -83,6 +84,10 @@ private slots:
         QCOMPARE(QLocale().name(), QStringLiteral("en_US"));
         // Its own icon, not the toolkit's, in several sizes.
         QVERIFY(app->windowIcon().availableSizes().size() > 1);
+        // Which version runs, at the foot of Settings.
+        auto* version = settingsPage()->findChild<QLabel*>(QStringLiteral("versionLine"));
+        QVERIFY(version && version->isVisible());
+        QCOMPARE(version->text(), QStringLiteral("Varnoth Desktop " VARNOTH_VERSION));
     }
 
     void laterRunOpensOnMonitoringAndStartsTheEngineOnce() {

@@ -88,8 +88,9 @@ int main(int argc, char** argv) {
                    : 1;
     }
     if (argc != 4) {
-        std::fprintf(stderr, "usage: make-icon SYMBOL.svg OUT_START.ico OUT_STOP.ico\n"
-                             "       make-icon --hicolor SYMBOL.svg FOLDER NAME\n");
+        std::fprintf(stderr,
+                     "usage: make-icon SYMBOL.svg OUT_START.ico OUT_STOP.ico\n"
+                     "       make-icon --hicolor SYMBOL.svg FOLDER NAME\n");
         return 2;
     }
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));

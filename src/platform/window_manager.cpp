@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QWindow>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,6 +46,45 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
+void MainWindow::setWantedSize(const QSize& size) {
+    _wanted = size;
+    _fitToScreen();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!_followsScreen && windowHandle()) {
+        _followsScreen = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
+            _fitToScreen();
+            if (screen) {
+                connect(screen, &QScreen::availableGeometryChanged, this, &MainWindow::_fitToScreen,
+                        Qt::UniqueConnection);
+            }
+        });
+        if (QScreen* s = screen()) {
+            connect(s, &QScreen::availableGeometryChanged, this, &MainWindow::_fitToScreen,
+                    Qt::UniqueConnection);
+        }
+    }
+    _fitToScreen();
+}
+
+void MainWindow::_fitToScreen() {
+    if (!_wanted.isValid()) return;
+    QSize size = _wanted;
+    if (const QScreen* s = screen()) {
+        // Logical pixels on both sides: the scale factor is already in the screen's geometry.
+        // The frame is known once shown; before that a title bar's height stands in for it.
+        const bool framed = isVisible() && frameGeometry().height() > height();
+        const QSize frame =
+            framed ? frameGeometry().size() - this->size()
+                   : QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+        size = size.boundedTo(s->availableGeometry().size() - frame);
+    }
+    if (size != this->size() || minimumSize() != maximumSize()) setFixedSize(size);
+}
+
 MainWindow* QtWindowManager::window() {
     if (!_window) _window = new MainWindow;
     return _window;
@@ -62,7 +104,7 @@ void QtWindowManager::setMaximizable(bool maximizable) {
 
 void QtWindowManager::setSize(int width, int height) {
     // Logical pixels: Qt scales them by the screen's device pixel ratio itself.
-    window()->setFixedSize(width, height);
+    window()->setWantedSize(QSize(width, height));
 }
 
 void QtWindowManager::show() {

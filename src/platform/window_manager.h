@@ -31,6 +31,9 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     void setContent(QWidget* content);
     QWidget* content() const { return _content; }
+    // The window keeps this size unless its screen is smaller; then it takes what the screen
+    // has room for (the pages scroll) and grows back on a larger screen.
+    void setWantedSize(const QSize& size);
 
 signals:
     // The user asked to close the window; the program decides what that means.
@@ -38,9 +41,14 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void _fitToScreen();
+
     QPointer<QWidget> _content;
+    QSize _wanted;
+    bool _followsScreen = false;
 };
 
 // The window manager facility over a MainWindow.

@@ -56,6 +56,7 @@ const QList<QPair<QString, QString>>& messageTexts() {
         {"SwitchToolTip", "Start or stop the engine"},
         {"SwitchName", "Engine"},
         {"AppName", "Varnoth Desktop"},
+        {"VersionLine", "Varnoth Desktop %1"},
         {"PopupTitle", "Varnoth Desktop menu"},
         {"NewPin", "New PIN"},
         {"CannotStart", "Varnoth Desktop cannot start: %1"},

@@ -1,6 +1,8 @@
 #include "ui/pages/settings/settings_page.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -60,6 +62,17 @@ SettingsPage::SettingsPage(const ScreenContext& context, QWidget* parent) : QWid
 
     _failures = new FailureLines;
     layout->addWidget(_failures);
+
+    // Which version runs, for a user reporting a problem; small and out of the way.
+    auto* version = new QLabel(
+        displayText(QStringLiteral("VersionLine")).arg(QCoreApplication::applicationVersion()));
+    version->setObjectName(QStringLiteral("versionLine"));
+    version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    version->setContentsMargins(16, 2, 16, 6);
+    version->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    version->setStyleSheet(QStringLiteral("QLabel { color: %1; font-size: 11px; }")
+                               .arg(style::kUnselectedPage.name()));
+    layout->addWidget(version);
 
     // The engine's answer to settings it refused is told to the user.
     connect(&Core::instance(), &Core::configRejected, this, [this](const QStringList& errors) {
