@@ -2,14 +2,16 @@
 # Runs the built program for real under Xvfb with a tray host that starts after it: checks
 # that the window is 430 x 530, that the Monitoring page fills from the stand-in engine's
 # demonstration, saves screenshots, then quits through the tray menu and checks that the
-# program and the engine ended.   tools/xvfb_check.sh [BUILD_DIR] [SCREENSHOT_DIR]
+# program and the engine ended; then, under a window manager, at twice the scale on a screen
+# 800 pixels high, checks that the window fits the screen and takes a screenshot of it.
+#   tools/xvfb_check.sh [BUILD_DIR] [SCREENSHOT_DIR]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 shots=${2:-$build/screenshots}
 mkdir -p "$shots"
 
-need=(xvfb xauth xdotool trayer imagemagick x11-utils)
+need=(xvfb xauth xdotool trayer imagemagick x11-utils openbox)
 missing=()
 for p in "${need[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -34,11 +36,16 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "xvfb check: $*" >&2; cat "$home/out.txt" >&2 2>/dev/null; exit 1; }
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+# Xvfb picks a free display itself and names it when it is ready: other runs may have theirs.
+start_xvfb() {
+    rm -f "$home/display"
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$home/display" >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do [ -s "$home/display" ] && break; sleep 0.1; done
+    [ -s "$home/display" ] || fail "Xvfb did not start"
+    export DISPLAY=:$(head -n 1 "$home/display")
+}
+start_xvfb 1024x768x24
 
 # A later run of the program (a stored name), so that it opens on the Monitoring page.
 export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/run
@@ -150,6 +157,28 @@ before=$(shutdowns)
 xdotool mousemove $((mx + 20)) $((my + 12)) click 1
 wait_for_end "the tray menu's Quit"
 [ "$(shutdowns)" -gt "$before" ] || fail "Quit did not stop the engine"
+
+# At twice the scale on a screen 800 pixels high the window (1060 pixels high at that scale)
+# fits the screen, and the page scrolls inside it.
+# A window manager draws the frame here, with the program's icon in the title bar.
+start_xvfb 1280x800x24
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+sleep 0.5
+QT_SCALE_FACTOR=2 start_program
+sleep 1
+xdotool mousemove --window "$window" 160 50 click 1
+sleep 0.7
+read -r sw sh < <(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+fx=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *\([0-9-]*\).*/\1/p')
+fy=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left Y: *\([0-9-]*\).*/\1/p')
+[ "$sw" = 860 ] && [ $((sh + fy)) -le 800 ] ||
+    fail "at twice the scale the window measures ${sw}x$sh at +$fx+$fy on a 1280x800 screen"
+import -window root -crop 1280x800+0+0 "$shots/small-screen-2x.png"
+kill "$app"
+wait_for_end "SIGTERM"
+
 echo "xvfb check: window 430x530, list filled, tray icon embedded late, popup switch stopped the engine,"
 echo "xvfb check: Open brought the window forward, popup Quit and tray Quit ended program and engine"
+echo "xvfb check: at twice the scale on a 1280x800 screen the window measures ${sw}x$sh"
 echo "xvfb check: screenshots in $shots"
