@@ -24,14 +24,9 @@
 
 _PageButton::_PageButton(IconKind icon, const QString& name, std::function<void()> onPressed,
                          QWidget* parent)
-    : QToolButton(parent), _icon(icon) {
-    setAutoRaise(true);
+    : IconButton(name, parent), _icon(icon) {
     setIconSize(QSize(28, 28));
     setFixedSize(44, 44);
-    setCursor(Qt::PointingHandCursor);
-    setToolTip(name);
-    setAccessibleName(name);
-    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QToolButton::clicked, this, [onPressed = std::move(onPressed)] { onPressed(); });
 }
 

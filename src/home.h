@@ -7,6 +7,7 @@
 
 #include "blocs/screen_context.h"
 #include "ui/alert.h"
+#include "ui/commons/icon_button.h"
 #include "ui/commons/icons.h"
 
 class AutoUpdate;
@@ -18,7 +19,7 @@ class SystemTray;
 class UISwitch;
 
 // A top-bar button: an icon in a colour, and what a press does.
-class _PageButton : public QToolButton {
+class _PageButton : public IconButton {
     Q_OBJECT
 public:
     _PageButton(IconKind icon, const QString& name, std::function<void()> onPressed,

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QSlider>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTimer>
@@ -20,10 +21,12 @@
 #include "ui/commons/notice.h"
 #include "ui/commons/style.h"
 #include "ui/commons/ui_elevated_button.h"
+#include "ui/commons/ui_scroll_view.h"
 #include "ui/commons/ui_switch.h"
 #include "ui/commons/ui_textformfield.h"
 #include "ui/pages/monitoring/failure_lines.h"
 #include "ui/pages/monitoring/monitoring_page.h"
+#include "ui/pages/settings/bitrate_limit.h"
 #include "ui/pages/settings/name.h"
 #include "ui/pages/settings/settings_page.h"
 
@@ -88,6 +91,66 @@ private slots:
         auto* version = settingsPage()->findChild<QLabel*>(QStringLiteral("versionLine"));
         QVERIFY(version && version->isVisible());
         QCOMPARE(version->text(), QStringLiteral("Varnoth Desktop " VARNOTH_VERSION));
+    }
+
+    // Tab goes through every control of the page in reading order, each shows the focus
+    // while it has it, and the last hands it back to the first.
+    void everyTabStopShowsWhereTheFocusIs_data() {
+        QTest::addColumn<bool>("monitoring");
+        QTest::addColumn<QStringList>("stops");
+        QTest::newRow("Settings, Apply enabled")
+            << false << QStringList{"Monitoring", "Settings", "Engine",        "Apply",
+                                    "Name",       "New PIN",  "Bitrate Limit", "UIScrollView"};
+        QTest::newRow("Monitoring")
+            << true << QStringList{"Monitoring", "Settings", "Engine", "UIScrollView"};
+    }
+
+    void everyTabStopShowsWhereTheFocusIs() {
+        QFETCH(bool, monitoring);
+        QFETCH(QStringList, stops);
+        open(true);
+        if (monitoring) {
+            QTest::mouseClick(home()->monitoringButton(), Qt::LeftButton);
+            QTRY_VERIFY(qobject_cast<MonitoringPage*>(home()->page()) &&
+                        home()->page()->findChild<UIScrollView*>()->isVisible());
+        } else {
+            QTest::keyClicks(settingsPage()->nameSection()->field(), "x");
+            QTRY_VERIFY(settingsPage()->applyButton()->isEnabled());
+        }
+        QApplication::setActiveWindow(app.get());
+        home()->monitoringButton()->setFocus(Qt::TabFocusReason);
+        const auto describe = [](QWidget* w) {
+            if (!w) return QStringLiteral("nothing");
+            if (!w->accessibleName().isEmpty()) return w->accessibleName();
+            if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
+            return QString::fromLatin1(w->metaObject()->className());
+        };
+        QStringList seen;
+        for (qsizetype i = 0; i < stops.size(); ++i) {
+            QWidget* stop = QApplication::focusWidget();
+            QVERIFY(stop);
+            seen << describe(stop);
+            const QImage focused = stop->grab().toImage();
+            QTest::keyClick(stop, Qt::Key_Tab);
+            QVERIFY2(QApplication::focusWidget() != stop, qPrintable(seen.last()));
+            QVERIFY2(stop->grab().toImage() != focused,
+                     qPrintable(seen.last() + QStringLiteral(" looks the same with the focus")));
+        }
+        QCOMPARE(seen, stops);
+        QCOMPARE(QApplication::focusWidget(), home()->monitoringButton());
+    }
+
+    // A click on the slider takes the keyboard focus from the field that had it.
+    void sliderTakesTheFocusWhenClicked() {
+        open(true);
+        QApplication::setActiveWindow(app.get());
+        settingsPage()->nameSection()->field()->setFocus(Qt::TabFocusReason);
+        QSlider* slider = settingsPage()->bitrateSection()->slider();
+        QTest::mousePress(slider, Qt::LeftButton, {},
+                          QPoint(slider->width() - 5, slider->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), slider);
+        QTest::mouseRelease(slider, Qt::LeftButton, {},
+                            QPoint(slider->width() - 5, slider->height() / 2));
     }
 
     void laterRunOpensOnMonitoringAndStartsTheEngineOnce() {

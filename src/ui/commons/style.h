@@ -15,6 +15,8 @@ inline const QColor kDivider{0xDB, 0xDB, 0xDB};
 inline const QColor kHint{0xAA, 0xAA, 0xAA};
 inline const QColor kSwitchOffTrack{0xE6, 0xE6, 0xE6};
 inline const QColor kSwitchOffThumb{0x9E, 0x9E, 0x9E};
+// Where the keyboard focus is, on every kind of control.
+inline const QColor kFocusFrame{0x22, 0x5F, 0x5F};
 
 QString textField();
 // The font and palette every window of the program starts from.

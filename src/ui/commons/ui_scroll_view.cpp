@@ -1,8 +1,28 @@
 #include "ui/commons/ui_scroll_view.h"
 
+#include <QPainter>
 #include <QScroller>
 #include <QScrollerProperties>
 #include <QVBoxLayout>
+
+#include "ui/commons/style.h"
+
+namespace {
+// Drawn above the content without taking its mouse events or its room.
+class FocusFrame : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(style::kFocusFrame, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
+    }
+};
+}  // namespace
 
 UIScrollView::UIScrollView(QWidget* parent) : QScrollArea(parent) {
     setWidgetResizable(true);
@@ -28,6 +48,27 @@ UIScrollView::UIScrollView(QWidget* parent) : QScrollArea(parent) {
     properties.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy,
                                QScrollerProperties::OvershootAlwaysOn);
     QScroller::scroller(viewport())->setScrollerProperties(properties);
+
+    _focusFrame = new FocusFrame(this);
+    _focusFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    _focusFrame->hide();
+}
+
+void UIScrollView::focusInEvent(QFocusEvent* event) {
+    QScrollArea::focusInEvent(event);
+    _focusFrame->setGeometry(rect());
+    _focusFrame->raise();
+    _focusFrame->show();
+}
+
+void UIScrollView::focusOutEvent(QFocusEvent* event) {
+    QScrollArea::focusOutEvent(event);
+    _focusFrame->hide();
+}
+
+void UIScrollView::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    _focusFrame->setGeometry(rect());
 }
 
 // The gesture recognizer registered for this area is Qt's to free, and only on ungrab.

@@ -13,6 +13,13 @@ public:
     QVBoxLayout* column() const { return _column; }
     void addChild(QWidget* child);
 
+protected:
+    // Focused by Tab (its arrow keys scroll), it shows so with a frame over its edge.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QVBoxLayout* _column;
+    QWidget* _focusFrame;
 };

@@ -8,6 +8,7 @@
 #include "models/settings_config.h"
 #include "services/secure_random.h"
 #include "services/user_preferences.h"
+#include "ui/commons/icon_button.h"
 #include "ui/commons/icons.h"
 #include "ui/commons/style.h"
 #include "ui/display_texts.h"
@@ -47,13 +48,9 @@ PinNumber::PinNumber(BlocEnabledApply* bloc, QWidget* parent)
         row->addWidget(new _PairingNumber(buffer));
     }
     row->addStretch(1);
-    _refresh = new QToolButton;
+    _refresh = new IconButton(displayText(QStringLiteral("NewPin")));
     _refresh->setIcon(makeIcon(IconKind::refresh, style::kAccent));
     _refresh->setIconSize(QSize(26, 26));
-    _refresh->setAutoRaise(true);
-    _refresh->setCursor(Qt::PointingHandCursor);
-    _refresh->setToolTip(displayText(QStringLiteral("NewPin")));
-    _refresh->setAccessibleName(displayText(QStringLiteral("NewPin")));
     connect(_refresh, &QToolButton::clicked, this, &PinNumber::_setRandomNumbers);
     row->addWidget(_refresh);
     layout->addLayout(row);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QToolButton>
+
+// A flat button showing only an icon, named for tooltips and screen readers, reachable with
+// Tab, and framed while it has the keyboard focus.
+class IconButton : public QToolButton {
+    Q_OBJECT
+public:
+    explicit IconButton(const QString& name, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
