@@ -12,7 +12,6 @@
 #include "models/settings_config.h"
 #include "services/core.h"
 #include "services/user_preferences.h"
-#include "system/auto_update.h"
 #include "system/system_tray.h"
 #include "ui/commons/notice.h"
 #include "ui/commons/style.h"
@@ -22,25 +21,23 @@
 #include "ui/pages/monitoring/monitoring_page.h"
 #include "ui/pages/settings/settings_page.h"
 
-_PageButton::_PageButton(IconKind icon, const QString& name, std::function<void()> onPressed,
-                         QWidget* parent)
+PageButton::PageButton(IconKind icon, const QString& name, std::function<void()> onPressed,
+                       QWidget* parent)
     : IconButton(name, parent), _icon(icon) {
     setIconSize(QSize(28, 28));
     setFixedSize(44, 44);
     connect(this, &QToolButton::clicked, this, [onPressed = std::move(onPressed)] { onPressed(); });
 }
 
-void _PageButton::setColor(const QColor& color) {
+void PageButton::setColor(const QColor& color) {
     _color = color;
     setIcon(makeIcon(_icon, color));
 }
 
 Home::Home(const ScreenContext& context, QWidget* parent)
     : QWidget(parent),
-      _tray(SystemTray::instance()),
       _settings(SettingsConfig::instance()),
       _monitoring(MonitoringConfig::instance()),
-      _update(AutoUpdate::instance()),
       showMonitoring(!UserPreferences::instance().firstInstalled),
       _context(context) {
     setObjectName(QStringLiteral("Home"));
@@ -58,10 +55,10 @@ Home::Home(const ScreenContext& context, QWidget* parent)
     barLayout->setContentsMargins(10, 4, 14, 4);
     barLayout->setSpacing(4);
     _monitoringButton =
-        new _PageButton(IconKind::bulletedList, displayText(QStringLiteral("Monitoring")),
-                        [this] { _onPressedPage(true); });
-    _settingsButton = new _PageButton(IconKind::gear, displayText(QStringLiteral("Settings")),
-                                      [this] { _onPressedPage(false); });
+        new PageButton(IconKind::bulletedList, displayText(QStringLiteral("Monitoring")),
+                       [this] { _onPressedPage(true); });
+    _settingsButton = new PageButton(IconKind::gear, displayText(QStringLiteral("Settings")),
+                                     [this] { _onPressedPage(false); });
     barLayout->addWidget(_monitoringButton);
     barLayout->addWidget(_settingsButton);
     barLayout->addStretch(1);
@@ -101,7 +98,6 @@ void Home::_initWidget() {
     _settings.init();
     _monitoring.init();
     if (_blocStart) _blocStart->add(StartToggle{_context, true});
-    _checkLatestVersion();
 }
 
 void Home::build() {
@@ -141,11 +137,6 @@ void Home::_onPressedPage(bool toMonitoring) {
     }
     showMonitoring = toMonitoring;
     build();
-}
-
-void Home::_checkLatestVersion() {
-    // There is no update channel: the installed version is always the latest.
-    if (_update.isLatest()) return;
 }
 
 App::App(QWidget* parent) : QWidget(parent), _root(new ScreenRoot(this)) {

@@ -10,7 +10,6 @@
 #include "ui/commons/icon_button.h"
 #include "ui/commons/icons.h"
 
-class AutoUpdate;
 class BlocEnabledApply;
 class BlocStart;
 class MonitoringConfig;
@@ -19,11 +18,11 @@ class SystemTray;
 class UISwitch;
 
 // A top-bar button: an icon in a colour, and what a press does.
-class _PageButton : public IconButton {
+class PageButton : public IconButton {
     Q_OBJECT
 public:
-    _PageButton(IconKind icon, const QString& name, std::function<void()> onPressed,
-                QWidget* parent = nullptr);
+    PageButton(IconKind icon, const QString& name, std::function<void()> onPressed,
+               QWidget* parent = nullptr);
     void setColor(const QColor& color);
     QColor color() const { return _color; }
 
@@ -38,19 +37,16 @@ class Home : public QWidget {
 public:
     explicit Home(const ScreenContext& context, QWidget* parent = nullptr);
 
-    SystemTray& _tray;
     SettingsConfig& _settings;
     MonitoringConfig& _monitoring;
-    AutoUpdate& _update;
     Alert _alert;
     bool showMonitoring;
 
     void _onToggleStart(bool value);
     void _onPressedPage(bool toMonitoring);
-    void _checkLatestVersion();
 
-    _PageButton* monitoringButton() const { return _monitoringButton; }
-    _PageButton* settingsButton() const { return _settingsButton; }
+    PageButton* monitoringButton() const { return _monitoringButton; }
+    PageButton* settingsButton() const { return _settingsButton; }
     UISwitch* startSwitch() const { return _switch; }
     QWidget* page() const { return _page; }
 
@@ -61,8 +57,8 @@ private:
     ScreenContext _context;
     QPointer<BlocStart> _blocStart;
     QPointer<BlocEnabledApply> _blocEnabledApply;
-    _PageButton* _monitoringButton = nullptr;
-    _PageButton* _settingsButton = nullptr;
+    PageButton* _monitoringButton = nullptr;
+    PageButton* _settingsButton = nullptr;
     UISwitch* _switch = nullptr;
     QWidget* _page = nullptr;
     bool _dialogOpen = false;

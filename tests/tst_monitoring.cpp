@@ -8,7 +8,7 @@
 #include "test_support.h"
 #include "ui/commons/icons.h"
 #include "ui/commons/style.h"
-#include "ui/commons/texts.h"
+#include "ui/commons/selectable_text.h"
 #include "ui/commons/ui_scroll_view.h"
 #include "ui/pages/monitoring/empty_section.h"
 #include "ui/pages/monitoring/monitoring_page.h"

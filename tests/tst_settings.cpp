@@ -18,7 +18,7 @@
 #include "test_support.h"
 #include "ui/alert.h"
 #include "ui/commons/notice.h"
-#include "ui/commons/texts.h"
+#include "ui/commons/selectable_text.h"
 #include "ui/commons/ui_elevated_button.h"
 #include "ui/commons/ui_textformfield.h"
 #include "ui/pages/monitoring/failure_lines.h"
@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(field()->text(), QStringLiteral("Den"));
         QCOMPARE(field()->placeholderText(), QStringLiteral("Enter Name"));
         QStringList digits;
-        for (auto* box : page->pinSection()->findChildren<_PairingNumber*>()) {
+        for (auto* box : page->pinSection()->findChildren<PairingNumber*>()) {
             digits << box->text();
             QVERIFY(!box->isEnabled());
             QCOMPARE(box->focusPolicy(), Qt::NoFocus);

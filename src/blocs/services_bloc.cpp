@@ -12,9 +12,7 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 }  // namespace
 
 BlocServices::BlocServices(QObject* parent)
-    : Bloc(ServiceConfig::instance().services, parent),
-      serviceConfig(ServiceConfig::instance()),
-      core(Core::instance()) {}
+    : Bloc(ServiceConfig::instance().services, parent), serviceConfig(ServiceConfig::instance()) {}
 
 void BlocServices::onEvent(const ServicesEvent& event) {
     std::visit(Overloaded{

@@ -6,8 +6,6 @@
 #include "blocs/bloc.h"
 #include "models/service.h"
 
-class Core;
-
 struct AddService {
     QString name;
     QString client;
@@ -33,7 +31,6 @@ public:
     explicit BlocServices(QObject* parent = nullptr);
 
     ServiceConfig& serviceConfig;
-    Core& core;
 
 protected:
     void onEvent(const ServicesEvent& event) override;

@@ -9,7 +9,7 @@
 #include "models/editing_buffer.h"
 #include "ui/pages/settings/apply_settings.h"
 #include "ui/commons/style.h"
-#include "ui/commons/texts.h"
+#include "ui/commons/selectable_text.h"
 #include "ui/display_texts.h"
 
 namespace {

@@ -1,10 +1,11 @@
 #include "ui/commons/page.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "ui/commons/style.h"
-#include "ui/commons/texts.h"
+#include "ui/commons/selectable_text.h"
 
 void setPageBackground(QWidget* page) {
     page->setAutoFillBackground(true);
@@ -31,4 +32,14 @@ QWidget* pageHeading(IconKind icon, const QString& title, QWidget* trailing) {
     layout->addLayout(row);
     layout->addWidget(makeRule(Qt::black));
     return heading;
+}
+
+QWidget* makeRule(const QColor& color, QWidget* parent) {
+    auto* rule = new QFrame(parent);
+    rule->setFixedHeight(1);
+    rule->setAutoFillBackground(true);
+    QPalette p = rule->palette();
+    p.setColor(QPalette::Window, color);
+    rule->setPalette(p);
+    return rule;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 #include "ui/commons/icons.h"
@@ -12,3 +13,6 @@ void setPageBackground(QWidget* page);
 // A page's fixed heading: an icon and a bold title over a black rule, with an optional
 // control at the right end.
 QWidget* pageHeading(IconKind icon, const QString& title, QWidget* trailing = nullptr);
+
+// A thin horizontal rule.
+QWidget* makeRule(const QColor& color, QWidget* parent = nullptr);

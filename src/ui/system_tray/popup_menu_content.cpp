@@ -7,7 +7,8 @@
 
 #include "blocs/tray_start_bloc.h"
 #include "ui/commons/style.h"
-#include "ui/commons/texts.h"
+#include "ui/commons/page.h"
+#include "ui/commons/selectable_text.h"
 #include "ui/commons/ui_switch.h"
 #include "ui/display_texts.h"
 

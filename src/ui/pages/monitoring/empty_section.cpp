@@ -1,6 +1,6 @@
 #include "ui/pages/monitoring/empty_section.h"
 
-#include "ui/commons/texts.h"
+#include "ui/commons/selectable_text.h"
 #include <QVBoxLayout>
 
 #include "ui/commons/icons.h"

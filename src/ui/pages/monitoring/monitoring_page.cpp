@@ -8,7 +8,7 @@
 #include "ui/commons/icons.h"
 #include "ui/commons/page.h"
 #include "ui/commons/style.h"
-#include "ui/commons/texts.h"
+#include "ui/commons/selectable_text.h"
 #include "ui/commons/ui_scroll_view.h"
 #include "ui/display_texts.h"
 #include "ui/pages/monitoring/empty_section.h"

@@ -5,7 +5,8 @@
 
 #include "ui/commons/icons.h"
 #include "ui/commons/style.h"
-#include "ui/commons/texts.h"
+#include "ui/commons/page.h"
+#include "ui/commons/selectable_text.h"
 #include "ui/display_texts.h"
 
 namespace {

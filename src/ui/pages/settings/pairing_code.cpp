@@ -14,7 +14,7 @@
 #include "ui/display_texts.h"
 #include "ui/pages/settings/section_title.h"
 
-_PairingNumber::_PairingNumber(EditingBuffer* buffer, QWidget* parent)
+PairingNumber::PairingNumber(EditingBuffer* buffer, QWidget* parent)
     : QLineEdit(parent), _buffer(buffer) {
     setReadOnly(true);
     setEnabled(false);
@@ -45,7 +45,7 @@ PinNumber::PinNumber(BlocEnabledApply* bloc, QWidget* parent)
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
     for (EditingBuffer* buffer : std::as_const(_settingsConfig.pinControllers)) {
-        row->addWidget(new _PairingNumber(buffer));
+        row->addWidget(new PairingNumber(buffer));
     }
     row->addStretch(1);
     _refresh = new IconButton(displayText(QStringLiteral("NewPin")));

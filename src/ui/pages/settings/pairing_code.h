@@ -11,10 +11,10 @@ class SettingsConfig;
 class UserPreferences;
 
 // One read-only PIN digit, shown from its editing buffer.
-class _PairingNumber : public QLineEdit {
+class PairingNumber : public QLineEdit {
     Q_OBJECT
 public:
-    explicit _PairingNumber(EditingBuffer* buffer, QWidget* parent = nullptr);
+    explicit PairingNumber(EditingBuffer* buffer, QWidget* parent = nullptr);
 
 private:
     QPointer<EditingBuffer> _buffer;

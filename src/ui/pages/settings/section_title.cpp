@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "ui/commons/style.h"
-#include "ui/commons/texts.h"
+#include "ui/commons/selectable_text.h"
 
 SectionTitle::SectionTitle(IconKind icon, const QString& label, QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);

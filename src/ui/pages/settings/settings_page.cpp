@@ -14,7 +14,7 @@
 #include "ui/commons/notice.h"
 #include "ui/commons/page.h"
 #include "ui/commons/style.h"
-#include "ui/commons/texts.h"
+#include "ui/commons/selectable_text.h"
 #include "ui/commons/ui_elevated_button.h"
 #include "ui/commons/ui_scroll_view.h"
 #include "ui/commons/ui_textformfield.h"

@@ -1,4 +1,4 @@
-#include "ui/commons/texts.h"
+#include "ui/commons/selectable_text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -235,14 +235,4 @@ void SelectableText::contextMenuEvent(QContextMenuEvent* event) {
     copyAction->setEnabled(!selectedText().isEmpty());
     menu.addAction(tr("Select All"), this, [this] { selectAll(); });
     menu.exec(event->globalPos());
-}
-
-QWidget* makeRule(const QColor& color, QWidget* parent) {
-    auto* rule = new QFrame(parent);
-    rule->setFixedHeight(1);
-    rule->setAutoFillBackground(true);
-    QPalette p = rule->palette();
-    p.setColor(QPalette::Window, color);
-    rule->setPalette(p);
-    return rule;
 }

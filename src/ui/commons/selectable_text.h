@@ -58,6 +58,3 @@ private:
     // Layouts for the last few widths: a layout pass asks about several.
     mutable QList<std::shared_ptr<Layout>> _layouts;
 };
-
-// A thin horizontal rule.
-QWidget* makeRule(const QColor& color, QWidget* parent = nullptr);
