@@ -280,14 +280,14 @@ private slots:
                  log.lastIndexOf(QLatin1String("[start_bloc] varnoth-desktop is started\n")));
         QTRY_VERIFY(Core::instance().webSocket);
 
-        // Stop now; the closed channel's end asks for a stop again: not announced, but the
-        // engine is told again and the log says so again.
+        // Stop now: the engine is told once, and the end of the channel that the stop closed
+        // asks for nothing more.
         bloc.add(StartToggle{context, false});
-        QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord(QStringLiteral("shutdown")).size(), 2,
-                                  5000);
+        QTRY_VERIFY(testing::logText().contains(QLatin1String("[core] Websocket is done.")));
+        QTest::qWait(200);
+        QCOMPARE(testing::engineRecord(QStringLiteral("shutdown")).size(), 1);
         QCOMPARE(heard, (QList<bool>{true, false}));
-        QCOMPARE(testing::logText().count(QLatin1String("varnoth-desktop is stopped\n")), 2);
-        QVERIFY(testing::logText().contains(QLatin1String("[core] Websocket is done.")));
+        QCOMPARE(testing::logText().count(QLatin1String("varnoth-desktop is stopped\n")), 1);
 
         // A start followed by a stop within the delay: the waiting start is skipped.
         bloc.add(StartToggle{context, true});

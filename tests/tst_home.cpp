@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QSlider>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include "services/user_preferences.h"
 #include "test_support.h"
 #include "ui/alert.h"
+#include "ui/failure_board.h"
 #include "ui/commons/notice.h"
 #include "ui/commons/style.h"
 #include "ui/commons/ui_elevated_button.h"
@@ -71,6 +73,9 @@ private slots:
         app.reset();
         Core::instance().shutdown();
         QTest::qWait(50);
+        // What a test's engine did wrong is not the next test's.
+        FailureBoard::instance().clear(FailureBoard::Kind::engineStart);
+        FailureBoard::instance().clear(FailureBoard::Kind::engineLost);
     }
 
     void firstRunOpensOnSettingsWithTheSavedValues() {
@@ -204,6 +209,37 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord("admin.connected").size(), 2, 3000);
         QTRY_COMPARE_WITH_TIMEOUT(page->shownList()->size(), 1, 3000);
         qputenv("VARNOTH_ENGINE_SCENARIO", "none");
+    }
+
+    // A stop, asked for or not, is told once and stops the engine once.
+    void eachStopIsToldOnceAndStopsTheEngineOnce_data() {
+        QTest::addColumn<bool>("engineVanishes");
+        QTest::newRow("the switch") << false;
+        QTest::newRow("the engine goes away") << true;
+    }
+
+    void eachStopIsToldOnceAndStopsTheEngineOnce() {
+        QFETCH(bool, engineVanishes);
+        const QString scenario = testing::isolatedHome().filePath(QStringLiteral("ends.json"));
+        QFile file(scenario);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(engineVanishes ? R"([{"delay": 500, "vanish": true}])" : "[]");
+        file.close();
+        qputenv("VARNOTH_ENGINE_SCENARIO", scenario.toLocal8Bit());
+        const auto restore = qScopeGuard([] { qputenv("VARNOTH_ENGINE_SCENARIO", "none"); });
+        testing::clearLog();
+        open(false);
+        QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord("admin.connected").size(), 1, 3000);
+        QSignalSpy running(&Core::instance(), &Core::runningChanged);
+        QSignalSpy lost(&Core::instance(), &Core::engineLost);
+        if (!engineVanishes) QTest::mouseClick(home()->startSwitch(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!home()->startSwitch()->value(), 3000);
+        QTest::qWait(300);
+        QCOMPARE(running.size(), 1);
+        QCOMPARE(running.first().first().toBool(), false);
+        QCOMPARE(lost.size(), engineVanishes ? 1 : 0);
+        QCOMPARE(testing::engineRecord("shutdown").size(), 1);
+        QCOMPARE(testing::logText().count(QLatin1String("varnoth-desktop is stopped")), 1);
     }
 
     void pressingTheShownPageRebuildsIt() {

@@ -133,9 +133,11 @@ private slots:
             qputenv("VARNOTH_ENGINE_SCENARIO", "none");
             QSignalSpy running(&core, &Core::runningChanged);
             if (failure == "stop") core.shutdown();
-            // A stop says so at once and again when its channel has ended.
-            QTRY_COMPARE_WITH_TIMEOUT(running.size(), failure == "stop" ? 2 : 1, 3000);
-            QTest::qWait(100);
+            // Once, whether the stop was asked for or the engine went away; the end of the
+            // channel after a stop tells nothing more.
+            QTRY_COMPARE_WITH_TIMEOUT(running.size(), 1, 3000);
+            QTest::qWait(300);
+            QCOMPARE(running.size(), 1);
         }
         core.shutdown();
         if (message.isEmpty()) {

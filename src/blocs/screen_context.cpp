@@ -3,8 +3,18 @@
 #include "blocs/enabled_apply_bloc.h"
 #include "blocs/services_bloc.h"
 #include "blocs/start_bloc.h"
+#include "services/core.h"
 
-ScreenRoot::ScreenRoot(QObject* parent) : QObject(parent) {}
+ScreenRoot::ScreenRoot(QObject* parent) : QObject(parent) {
+    // An engine that this window started and that could not start or went away turns the
+    // start state off, which stops it for good; Core itself only tells what happened.
+    const auto turnOff = [this] {
+        if (Core::instance().startedFor().root() != this) return;
+        blocStart().add(StartToggle{ScreenContext(this), false});
+    };
+    connect(&Core::instance(), &Core::startFailed, this, turnOff);
+    connect(&Core::instance(), &Core::engineLost, this, turnOff);
+}
 ScreenRoot::~ScreenRoot() = default;
 
 BlocStart& ScreenRoot::blocStart() {

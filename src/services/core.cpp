@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "blocs/services_bloc.h"
-#include "blocs/start_bloc.h"
 #include "models/service.h"
 #include "platform/engine_library.h"
 #include "platform/loopback_listener.h"
@@ -139,6 +138,7 @@ void Core::startup(const ScreenContext& context, const std::optional<QString>& p
     retire(_connecting);
     retire(webSocket);
     setMonitoringProblem(QString());
+    _startedFor = context;
 
     const QString adminKey = makeAdminKey();
     const QString pairingCode = pin ? *pin : userPreferences.pinNumber.join(QString());
@@ -150,13 +150,17 @@ void Core::startup(const ScreenContext& context, const std::optional<QString>& p
     std::swap(_startupText, text);
     if (result <= 0) {
         _saveLog(QStringLiteral("[core] Engine did not start: ") + QString::number(result));
-        if (BlocStart* bloc = context.blocStart()) bloc->add(StartToggle{context, false});
         emit startFailed(result);
-        emit runningChanged(false);
         return;
     }
-    emit runningChanged(true);
+    setRunning(true);
     openChannel(context, quint16(result), adminKey);
+}
+
+void Core::setRunning(bool running) {
+    if (running == _running) return;
+    _running = running;
+    emit runningChanged(running);
 }
 
 void Core::setMonitoringProblem(const QString& problem) {
@@ -242,22 +246,21 @@ void Core::attachListeners(QWebSocket* socket, const ScreenContext& context) {
     connect(socket, &QWebSocket::disconnected, this, [this, socket, context, stopped] {
         _saveLog(QStringLiteral("[core] Websocket is done."));
         if (!std::exchange(*stopped, true))
-            stopFromChannel(socket, context, QStringLiteral("the engine closed its admin channel"));
+            channelEnded(socket, QStringLiteral("the engine closed its admin channel"));
     });
     connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
             [this, socket, context, stopped](QAbstractSocket::SocketError) {
                 _saveLog(QStringLiteral("[core] Websocket Error: ") + socket->errorString());
                 emit channelFailed(socket->errorString());
-                if (!std::exchange(*stopped, true))
-                    stopFromChannel(socket, context, socket->errorString());
+                if (!std::exchange(*stopped, true)) channelEnded(socket, socket->errorString());
             });
 }
 
-void Core::stopFromChannel(QWebSocket* socket, const ScreenContext& context,
-                           const QString& reason) {
-    if (socket != _closedByUs) emit engineLost(reason);
-    emit runningChanged(false);
-    if (BlocStart* bloc = context.blocStart()) bloc->add(StartToggle{context, false});
+void Core::channelEnded(QWebSocket* socket, const QString& reason) {
+    // The end of a channel that a stop closed is no news: that stop has told it.
+    if (socket == _closedByUs) return;
+    setRunning(false);
+    emit engineLost(reason);
 }
 
 void Core::shutdown(const ScreenContext& context) {
@@ -271,7 +274,7 @@ void Core::shutdown(const ScreenContext& context) {
     _inbox.clear();
     if (BlocServices* bloc = context.blocServices()) bloc->add(RemoveAllService{});
     _shutdown();
-    emit runningChanged(false);
+    setRunning(false);
 }
 
 void Core::setConfig(double bitrate, const QString& hostName, const QStringList& pinNumber) {

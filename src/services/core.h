@@ -58,6 +58,9 @@ public:
     // Received messages not yet handed to the client list (for diagnostics).
     qsizetype waitingMessages() const { return qsizetype(_inbox.size()); }
 
+    // The window whose start this is (none for a start without one).
+    ScreenContext startedFor() const { return _startedFor; }
+
     // Why the running engine's status cannot be read; empty when it can (or nothing runs).
     QString monitoringProblem() const { return _monitoringProblem; }
 
@@ -82,11 +85,11 @@ signals:
     void channelFailed(const QString& reason);
     void configRejected(const QStringList& errors);
     // The engine counts as running from a successful start until a stop or the end of its
-    // channel.
+    // channel; told once per change.
     void runningChanged(bool running);
     void monitoringProblemChanged(const QString& problem);
-    // The admin channel ended on its own (the engine closed it or went away), so the engine
-    // is being stopped.
+    // The admin channel ended on its own (the engine closed it or went away). Core only
+    // tells it (and a failed start); the window's start state decides to stop the engine.
     void engineLost(const QString& reason);
 
 private:
@@ -96,7 +99,8 @@ private:
     void setMonitoringProblem(const QString& problem);
     void attachListeners(QWebSocket* socket, const ScreenContext& context);
     void retire(QPointer<QWebSocket>& socket);
-    void stopFromChannel(QWebSocket* socket, const ScreenContext& context, const QString& reason);
+    void channelEnded(QWebSocket* socket, const QString& reason);
+    void setRunning(bool running);
     void receive(const ScreenContext& context, const QString& text);
     void _pumpInbox();
 
@@ -106,6 +110,8 @@ private:
     void (*_shutdown)() = nullptr;
     QPointer<QWebSocket> _connecting;
     QString _monitoringProblem;
+    bool _running = false;
+    ScreenContext _startedFor;
     QPointer<QWebSocket> _closedByUs;  // a channel whose end we asked for
     // The start-up text stays alive until the next start has replaced it: the engine may
     // keep the pointer instead of copying the text.
