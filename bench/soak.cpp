@@ -27,7 +27,7 @@ double residentMiB() {
 
 constexpr qint64 kStallMs = 10'000;
 
-void reportStall(qint64 publications, qint64 expected) {
+void reportStall(qint64 publications, qint64 expected, int waitingEvents) {
     QWebSocket* ws = Core::instance().webSocket;
     const QSslSocket* tls = ws ? ws->findChild<QSslSocket*>() : nullptr;
     QLibrary engine(QCoreApplication::applicationDirPath() + QStringLiteral("/libvarnoth-core"));
@@ -36,13 +36,12 @@ void reportStall(qint64 publications, qint64 expected) {
     std::fprintf(stderr,
                  "soak: no message for %lld s after %lld of %lld publications\n"
                  "soak: channel %s; socket: %lld bytes available, %lld encrypted bytes "
-                 "available, %lld to write; %lld messages waiting for the list; engine: %lld "
+                 "available, %lld to write; %d events waiting for the list; engine: %lld "
                  "bytes unsent\n",
                  kStallMs / 1000, publications, expected,
                  ws ? (ws->isValid() ? "open" : "not valid") : "absent",
                  tls ? tls->bytesAvailable() : -1, tls ? tls->encryptedBytesAvailable() : -1,
-                 ws ? ws->bytesToWrite() : -1, qint64(Core::instance().waitingMessages()),
-                 unsent ? qint64(unsent()) : -1);
+                 ws ? ws->bytesToWrite() : -1, waitingEvents, unsent ? qint64(unsent()) : -1);
 }
 
 QString name(int i) {
@@ -114,7 +113,7 @@ int main(int argc, char** argv) {
             seen = publications;
             sinceProgress.restart();
         } else if (sinceProgress.elapsed() > kStallMs) {
-            reportStall(publications, total * 3);
+            reportStall(publications, total * 3, root.blocServices().pendingEvents());
             return 1;
         }
         if (warm == 0 && publications >= total * 3 / 5) warm = residentMiB();

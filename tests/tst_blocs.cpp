@@ -147,13 +147,12 @@ private slots:
 
     void settleHandlesTheQueueNowButNotFromInsideAHandler() {
         EchoBloc<int> bloc(0);
-        QSignalSpy idle(&bloc, &BlocBase::idle);
         bloc.add(1);
         bloc.add(2);
+        QCOMPARE(bloc.pendingEvents(), 2);
         QVERIFY(bloc.settle());
         QCOMPARE(bloc.handled, (QList<int>{1, 2}));
         QVERIFY(!bloc.hasPendingEvents());
-        QCOMPARE(idle.size(), 1);
 
         // From inside a handler the queue cannot move: settle says so and leaves it in order.
         bool settledInside = true;
@@ -211,24 +210,33 @@ private slots:
         QTest::addColumn<QStringList>("model");
         using E = QList<ServicesEvent>;
         QTest::newRow("status change moves B")
-            << E{SetService{1, std::nullopt, EventStatus::connecting}} << QStringList{"a B C A D"}
+            << E{SetService{"B", std::nullopt, EventStatus::connecting}} << QStringList{"a B C A D"}
             << QStringList{"A", "B", "C", "D", "a"};
         QTest::newRow("remove publishes the model itself")
-            << E{RemoveService{0}} << QStringList{"B C D a"} << QStringList{"B", "C", "D", "a"};
+            << E{RemoveService{"A"}} << QStringList{"B C D a"} << QStringList{"B", "C", "D", "a"};
         QTest::newRow("two removes: second not announced")
-            << E{RemoveService{0}, RemoveService{0}} << QStringList{"B C D a"}
+            << E{RemoveService{"A"}, RemoveService{"B"}} << QStringList{"B C D a"}
             << QStringList{"C", "D", "a"};
-        QTest::newRow("index -1 changes nothing")
-            << E{SetService{-1, "x", EventStatus::ready}, RemoveService{-1}} << QStringList{}
+        QTest::newRow("no name changes nothing")
+            << E{SetService{std::nullopt, "x", EventStatus::ready}, RemoveService{std::nullopt}}
+            << QStringList{} << QStringList{"A", "B", "C", "D", "a"};
+        QTest::newRow("unknown name changes nothing")
+            << E{SetService{"Z", "x", std::nullopt}, RemoveService{"b"}} << QStringList{}
             << QStringList{"A", "B", "C", "D", "a"};
-        QTest::newRow("index past the end")
-            << E{SetService{5, "x", std::nullopt}, RemoveService{5}} << QStringList{}
-            << QStringList{"A", "B", "C", "D", "a"};
+        // A name reported twice: changes and removals go to its last entry.
+        QTest::newRow("change of a name twice in the list")
+            << E{AddService{"C", "x", "established"},
+                 SetService{"C", std::nullopt, EventStatus::established}}
+            << QStringList{"B a C A C D", "B C a C A D"}
+            << QStringList{"A", "B", "C", "D", "a", "C"};
+        QTest::newRow("removal of a name twice in the list")
+            << E{AddService{"C", "x", "established"}, RemoveService{"C"}}
+            << QStringList{"B a C A C D", "A B C D a"} << QStringList{"A", "B", "C", "D", "a"};
         QTest::newRow("reset then restore")
             << E{ResetService{}, RestoreService{}} << QStringList{"", "B a C A D"}
             << QStringList{"A", "B", "C", "D", "a"};
         QTest::newRow("set with nothing still publishes")
-            << E{SetService{0, std::nullopt, std::nullopt}} << QStringList{"B a C A D"}
+            << E{SetService{"A", std::nullopt, std::nullopt}} << QStringList{"B a C A D"}
             << QStringList{"A", "B", "C", "D", "a"};
         QTest::newRow("remove all")
             << E{RemoveAllService{}, RemoveAllService{}} << QStringList{"", ""} << QStringList{};
@@ -254,7 +262,7 @@ private slots:
         BlocServices bloc;
         Publications heard(bloc);
         bloc.add(AddService{"Game", "ignored", "established"});
-        bloc.add(SetService{0, "Pixel", EventStatus::connecting});
+        bloc.add(SetService{"Game", "Pixel", EventStatus::connecting});
         settle();
         QCOMPARE(heard.lists.size(), 2);
         // The first published list holds the same entry, changed in place.

@@ -70,7 +70,7 @@ private slots:
     void entryShowsItsServiceExactly() {
         bloc().add(AddService{"Game", "-", "closed"});
         bloc().add(AddService{"Chat", "-", "closed"});
-        bloc().add(SetService{1, "Pixel 8", EventStatus::established});
+        bloc().add(SetService{"Chat", "Pixel 8", EventStatus::established});
         QTRY_VERIFY(!bloc().hasPendingEvents());
         // Built after the publications: shows the current list at once.
         MonitoringPage page(context);
@@ -100,7 +100,7 @@ private slots:
         const QString longName = QStringLiteral("A very long service name ").repeated(12);
         const QString longClient = QStringLiteral("Device-").repeated(40);
         bloc().add(AddService{longName, "-", "closed"});
-        bloc().add(SetService{0, longClient, std::nullopt});
+        bloc().add(SetService{longName, longClient, std::nullopt});
         QTRY_VERIFY(!bloc().hasPendingEvents());
         MonitoringPage page(context);
         page.resize(430, 530);
@@ -129,7 +129,8 @@ private slots:
         burst.start();
         // 10,000 publications in one go: a change, then an empty and a full list, over and over.
         for (int i = 0; i < 3333; ++i) {
-            bloc().add(SetService{i % 20, QStringLiteral("client %1").arg(i), EventStatus(i % 4)});
+            bloc().add(SetService{QStringLiteral("Service %1").arg(i % 20, 2, 10, QChar('0')),
+                                  QStringLiteral("client %1").arg(i), EventStatus(i % 4)});
             bloc().add(ResetService{});
             bloc().add(RestoreService{});
         }

@@ -185,8 +185,8 @@ private slots:
         BlocServices bloc;
         systemTray.followClientList(bloc);
         bloc.add(AddService{"Game", "-", "closed"});
-        bloc.add(SetService{0, "Pixel 8", EventStatus::connecting});
-        bloc.add(SetService{0, std::nullopt, EventStatus::established});
+        bloc.add(SetService{"Game", "Pixel 8", EventStatus::connecting});
+        bloc.add(SetService{"Game", std::nullopt, EventStatus::established});
         bloc.add(ResetService{});
         bloc.add(RestoreService{});
         QTRY_VERIFY(!bloc.hasPendingEvents());

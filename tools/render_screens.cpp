@@ -43,10 +43,9 @@ void fillClientList(BlocServices& bloc) {
          "-", EventStatus::ready},
         {"Notepad", "-", EventStatus::closed},
     };
-    int i = 0;
     for (const auto& e : entries) {
         bloc.add(AddService{QString::fromUtf8(e.name), "-", "closed"});
-        bloc.add(SetService{i++, QString::fromUtf8(e.client), e.status});
+        bloc.add(SetService{QString::fromUtf8(e.name), QString::fromUtf8(e.client), e.status});
     }
 }
 

@@ -12,12 +12,11 @@ class BlocBase : public QObject {
 public:
     using QObject::QObject;
     bool hasPendingEvents() const { return _pending > 0; }
+    int pendingEvents() const { return _pending; }
 
 signals:
     // A state was published; observers read it with state().
     void published();
-    // The last queued event has been handled.
-    void idle();
 
 protected:
     int _pending = 0;
@@ -45,15 +44,14 @@ public:
 
     const State& state() const { return _state; }
 
-    // Handles the queued events now, without handing the loop back; then tells idle(). For a
-    // producer that has to be held back until its earlier events are handled. Answers false,
-    // doing nothing, when called from inside a handler (a nested event loop).
+    // Handles the queued events now, without handing the loop back: a producer that is
+    // too far ahead is held back meanwhile. Answers false, doing nothing, when called from
+    // inside a handler (a nested event loop).
     bool settle() {
         if (_draining) return false;
         _draining = true;
         while (!_queue.empty()) handleNext();
         _draining = false;
-        emit idle();
         return true;
     }
 
@@ -83,20 +81,14 @@ private:
         --_pending;
     }
 
-    // Handles the queue to its end, one event at a time; events added meanwhile wait their
-    // turn behind it. Observers of idle() may add more (the next message's events), which
-    // are handled in the same pass while the time budget lasts.
+    // Handles the queue, one event at a time, in order (events added meanwhile join its
+    // end), while the time budget lasts; the rest follows on the next turn of the loop.
     void drain() {
         _drainPosted = false;
         _draining = true;
         QElapsedTimer budget;
         budget.start();
-        for (;;) {
-            while (!_queue.empty() && budget.elapsed() < kDrainBudgetMs) handleNext();
-            if (!_queue.empty()) break;  // out of time: the rest follows on the next turn
-            emit idle();
-            if (_queue.empty() || budget.elapsed() >= kDrainBudgetMs) break;
-        }
+        while (!_queue.empty() && budget.elapsed() < kDrainBudgetMs) handleNext();
         _draining = false;
         // A long queue hands the loop back now and then, so that the window keeps painting.
         if (!_queue.empty() && !_drainPosted) {

@@ -23,13 +23,15 @@ void BlocServices::onEvent(const ServicesEvent& event) {
                        publish(serviceConfig.sort());
                    },
                    [this](const SetService& e) {
-                       if (!inRange(e.index)) return;
-                       serviceConfig.setService(e.index, e.client, e.status);
+                       const qsizetype index = serviceConfig.lastIndexOf(e.name);
+                       if (index < 0) return;
+                       serviceConfig.setService(index, e.client, e.status);
                        publish(serviceConfig.sort());
                    },
                    [this](const RemoveService& e) {
-                       if (!inRange(e.index)) return;
-                       publish(serviceConfig.removeAt(e.index));
+                       const qsizetype index = serviceConfig.lastIndexOf(e.name);
+                       if (index < 0) return;
+                       publish(serviceConfig.removeAt(index));
                    },
                    [this](const RemoveAllService&) {
                        serviceConfig.removeAll();

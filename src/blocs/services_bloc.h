@@ -11,13 +11,15 @@ struct AddService {
     QString client;
     QString state;
 };
+// Changes and removals name their service: the entry is looked up when the event is
+// handled, so events may be queued behind others that add or remove entries.
 struct SetService {
-    qsizetype index = -1;
+    std::optional<QString> name;
     std::optional<QString> client;
     std::optional<EventStatus> status;
 };
 struct RemoveService {
-    qsizetype index = -1;
+    std::optional<QString> name;
 };
 struct RemoveAllService {};
 struct ResetService {};
@@ -34,9 +36,4 @@ public:
 
 protected:
     void onEvent(const ServicesEvent& event) override;
-
-private:
-    bool inRange(qsizetype index) const {
-        return index >= 0 && index < serviceConfig.services->size();
-    }
 };

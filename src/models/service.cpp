@@ -45,3 +45,11 @@ ServiceListRef ServiceConfig::setService(qsizetype index, const std::optional<QS
     if (status) entry.status = *status;
     return services;
 }
+
+qsizetype ServiceConfig::lastIndexOf(const std::optional<QString>& name) const {
+    if (!name) return -1;
+    for (qsizetype i = services->size() - 1; i >= 0; --i) {
+        if ((*services)[i]->name == *name) return i;
+    }
+    return -1;
+}

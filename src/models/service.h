@@ -32,6 +32,9 @@ public:
     ServiceListRef sort() const;
     void removeAll();
     ServiceListRef removeAt(qsizetype index);
+    // The position of the last entry with this name (an engine may report a name twice);
+    // -1 when there is none.
+    qsizetype lastIndexOf(const std::optional<QString>& name) const;
     ServiceListRef setService(qsizetype index, const std::optional<QString>& client,
                               std::optional<EventStatus> status);
 

@@ -271,7 +271,6 @@ void Core::shutdown(const ScreenContext& context) {
         webSocket->close();
     }
     serviceConfig.removeAll();
-    _inbox.clear();
     if (BlocServices* bloc = context.blocServices()) bloc->add(RemoveAllService{});
     _shutdown();
     setRunning(false);
@@ -312,31 +311,13 @@ EventStatus Core::convertStringToStatus(const QString& text) {
 }
 
 void Core::receive(const ScreenContext& context, const QString& text) {
-    if (!context.isPresent()) return;  // the windowless mode has nobody to tell
-    // Decoded when its turn comes, so that a burst read in one go costs the loop little.
-    _inbox.push_back({context, text});
-    _pumpInbox();
-    // A peer that sends faster than the list can follow is held back here: while we handle
-    // the backlog, its further messages stay in the socket and, beyond that, in the peer.
-    while (_inbox.size() > kInboxLimit) {
-        BlocServices* bloc = _inbox.front().context.blocServices();
-        // Inside one of the list's handlers nothing can move: read on.
-        if (!bloc || !bloc->settle()) break;
-        _pumpInbox();
-    }
-}
-
-void Core::_pumpInbox() {
-    while (!_inbox.empty()) {
-        BlocServices* bloc = _inbox.front().context.blocServices();
-        if (bloc && bloc->hasPendingEvents()) {
-            connect(bloc, &BlocBase::idle, this, &Core::_pumpInbox, Qt::UniqueConnection);
-            return;
-        }
-        const Inbound next = std::move(_inbox.front());
-        _inbox.pop_front();
-        if (const auto status = statusFromJson(next.text)) _parseStatus(next.context, *status);
-    }
+    BlocServices* bloc = context.blocServices();
+    if (!bloc) return;  // the windowless mode has nobody to tell
+    if (const auto status = statusFromJson(text)) _parseStatus(context, *status);
+    // A peer that sends faster than the list can follow is held back: beyond the limit the
+    // waiting events are handled now, and meanwhile its further messages stay in the socket
+    // and, beyond that, in the peer. (Inside one of the list's handlers nothing can move.)
+    if (bloc->pendingEvents() > kWaitingEventsLimit) bloc->settle();
 }
 
 QString Core::clientDisplayText(const QString& userAgent) {
@@ -347,16 +328,6 @@ QString Core::clientDisplayText(const QString& userAgent) {
                        "([^\\n\\r\\x{2028}\\x{2029}]+)\\)"));
     const QRegularExpressionMatch match = shape.match(userAgent);
     return match.hasMatch() ? match.captured(3) : userAgent;
-}
-
-qsizetype Core::_getServiceIndex(const ScreenContext&,
-                                 const std::optional<QString>& serviceName) const {
-    if (!serviceName) return -1;
-    const ServiceList& services = *serviceConfig.services;
-    for (qsizetype i = services.size() - 1; i >= 0; --i) {
-        if (services[i]->name == *serviceName) return i;
-    }
-    return -1;
 }
 
 void Core::_restoreState(const ScreenContext& context) {
@@ -377,8 +348,7 @@ void Core::_parseStatus(const ScreenContext& context, const Status& status) {
             if (!body.event || !body.event->content) return;
             const auto& userAgent = body.event->content->userAgent;
             if (!userAgent) return;
-            const qsizetype p = _getServiceIndex(context, body.service);
-            post(SetService{p, clientDisplayText(*userAgent), std::nullopt});
+            post(SetService{body.service, clientDisplayText(*userAgent), std::nullopt});
             _restoreState(context);
         }
         if (!body.event) return;
@@ -392,14 +362,13 @@ void Core::_parseStatus(const ScreenContext& context, const Status& status) {
         } else if (body.event->name == QLatin1String("state.changed")) {
             if (!body.event->content || !body.event->content->state) return;
             const EventStatus s = convertStringToStatus(*body.event->content->state);
-            const qsizetype p = _getServiceIndex(context, body.service);
             if (s == EventStatus::closed) {
-                post(RemoveService{p});
+                post(RemoveService{body.service});
                 _restoreState(context);
             } else if (s == EventStatus::ready) {
-                post(SetService{p, QStringLiteral("-"), EventStatus::ready});
+                post(SetService{body.service, QStringLiteral("-"), EventStatus::ready});
             } else {
-                post(SetService{p, std::nullopt, s});
+                post(SetService{body.service, std::nullopt, s});
                 _restoreState(context);
             }
         }

@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -55,9 +54,6 @@ public:
 
     static EventStatus convertStringToStatus(const QString& text);
 
-    // Received messages not yet handed to the client list (for diagnostics).
-    qsizetype waitingMessages() const { return qsizetype(_inbox.size()); }
-
     // The window whose start this is (none for a start without one).
     ScreenContext startedFor() const { return _startedFor; }
 
@@ -66,8 +62,6 @@ public:
 
     void _parseStatus(const ScreenContext& context, const Status& status);
     void _restoreState(const ScreenContext& context);
-    qsizetype _getServiceIndex(const ScreenContext& context,
-                               const std::optional<QString>& serviceName) const;
 
     // The texts the engine receives, kept apart so that they can be checked byte for byte.
     static QString escapeJson(const QString& text);
@@ -102,7 +96,6 @@ private:
     void channelEnded(QWebSocket* socket, const QString& reason);
     void setRunning(bool running);
     void receive(const ScreenContext& context, const QString& text);
-    void _pumpInbox();
 
     static Core* _core;
     std::unique_ptr<EngineLibrary> _library;
@@ -117,15 +110,9 @@ private:
     // keep the pointer instead of copying the text.
     QByteArray _startupText;
 
-    struct Inbound {
-        ScreenContext context;
-        QString text;
-    };
-    // Messages wait here until the client list has handled the events of the one before,
-    // so that positions looked up at dispatch are still right when they are used.
-    std::deque<Inbound> _inbox;
-    // Beyond this many waiting messages each new one waits until an earlier one is handled.
-    static constexpr size_t kInboxLimit = 4096;
+    // Beyond this many client-list events waiting (a message makes up to three) the socket
+    // is held back until they are handled.
+    static constexpr int kWaitingEventsLimit = 8192;
 
 public:
     // A reply larger than this ends the channel; valid replies of a real engine may be large.
