@@ -36,12 +36,14 @@ void reportStall(qint64 publications, qint64 expected, int waitingEvents) {
     std::fprintf(stderr,
                  "soak: no message for %lld s after %lld of %lld publications\n"
                  "soak: channel %s; socket: %lld bytes available, %lld encrypted bytes "
-                 "available, %lld to write; %d events waiting for the list; engine: %lld "
+                 "available, %lld to write; %lld messages not decoded, %d events waiting for the "
+                 "list; engine: %lld "
                  "bytes unsent\n",
                  kStallMs / 1000, publications, expected,
                  ws ? (ws->isValid() ? "open" : "not valid") : "absent",
                  tls ? tls->bytesAvailable() : -1, tls ? tls->encryptedBytesAvailable() : -1,
-                 ws ? ws->bytesToWrite() : -1, waitingEvents, unsent ? qint64(unsent()) : -1);
+                 ws ? ws->bytesToWrite() : -1, qint64(Core::instance().waitingMessages()),
+                 waitingEvents, unsent ? qint64(unsent()) : -1);
 }
 
 QString name(int i) {

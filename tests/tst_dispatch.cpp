@@ -322,6 +322,26 @@ private slots:
         QCOMPARE(w.seen.last(), QStringLiteral("Second|-|3"));
     }
 
+    // A stream faster than the list can follow waits in the socket, not in our memory.
+    void fastStreamIsHeldBack() {
+        Window w;
+        QList<QByteArray> messages;
+        for (int i = 0; i < 6000; ++i) {
+            messages << connected("Game") << stateChanged("Game", "closed");
+        }
+        messages << connected("Final");
+        startWith(w, messages);
+        qsizetype mostMessages = 0;
+        int mostEvents = 0;
+        connect(core.webSocket, &QWebSocket::textMessageReceived, this, [&] {
+            mostMessages = std::max(mostMessages, core.waitingMessages());
+            mostEvents = std::max(mostEvents, w.root.blocServices().pendingEvents());
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(describe(config.services), QStringLiteral("Final|-|0"), 20000);
+        QVERIFY(mostMessages <= Core::kWaitingLimit);
+        QVERIFY(mostEvents <= Core::kWaitingLimit + 3);
+    }
+
     void windowlessModeIgnoresMessages() {
         writeScenario(scenario, {connected("Game"), R"({"subject":"re:get.config","body":{}})"});
         qputenv("VARNOTH_ENGINE_SCENARIO", scenario.toLocal8Bit());

@@ -1,6 +1,7 @@
 #include "services/core.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QNetworkProxy>
 #include <QNetworkRequest>
 #include <QRegularExpression>
@@ -271,6 +272,7 @@ void Core::shutdown(const ScreenContext& context) {
         webSocket->close();
     }
     serviceConfig.removeAll();
+    _received.clear();
     if (BlocServices* bloc = context.blocServices()) bloc->add(RemoveAllService{});
     _shutdown();
     setRunning(false);
@@ -311,13 +313,45 @@ EventStatus Core::convertStringToStatus(const QString& text) {
 }
 
 void Core::receive(const ScreenContext& context, const QString& text) {
-    BlocServices* bloc = context.blocServices();
-    if (!bloc) return;  // the windowless mode has nobody to tell
-    if (const auto status = statusFromJson(text)) _parseStatus(context, *status);
-    // A peer that sends faster than the list can follow is held back: beyond the limit the
-    // waiting events are handled now, and meanwhile its further messages stay in the socket
-    // and, beyond that, in the peer. (Inside one of the list's handlers nothing can move.)
-    if (bloc->pendingEvents() > kWaitingEventsLimit) bloc->settle();
+    if (!context.isPresent()) return;  // the windowless mode has nobody to tell
+    // One read may bring thousands of messages: they are decoded a few milliseconds' worth
+    // per turn of the loop, so that the window keeps painting.
+    _received.push_back({context, text});
+    if (!std::exchange(_decodePosted, true)) {
+        QMetaObject::invokeMethod(this, &Core::decodeReceived, Qt::QueuedConnection);
+    }
+    // A peer that sends faster than the list can follow is held back: beyond the limit what
+    // waits is decoded and handled now, and meanwhile its further messages stay in the
+    // socket and, beyond that, in the peer.
+    if (_received.size() > size_t(kWaitingLimit)) {
+        while (!_received.empty()) {
+            decodeNext();
+            BlocServices* bloc = context.blocServices();
+            // Inside one of the list's handlers nothing can move: read on.
+            if (bloc && bloc->pendingEvents() > kWaitingLimit && !bloc->settle()) break;
+        }
+    }
+}
+
+void Core::decodeNext() {
+    const Received next = std::move(_received.front());
+    _received.pop_front();
+    if (const auto status = statusFromJson(next.text)) _parseStatus(next.context, *status);
+}
+
+void Core::decodeReceived() {
+    _decodePosted = false;
+    QElapsedTimer budget;
+    budget.start();
+    while (!_received.empty() && budget.elapsed() < kDecodeBudgetMs) {
+        // The list is behind: it catches up first.
+        const BlocServices* bloc = _received.front().context.blocServices();
+        if (bloc && bloc->pendingEvents() > kWaitingLimit) break;
+        decodeNext();
+    }
+    if (!_received.empty() && !std::exchange(_decodePosted, true)) {
+        QMetaObject::invokeMethod(this, &Core::decodeReceived, Qt::QueuedConnection);
+    }
 }
 
 QString Core::clientDisplayText(const QString& userAgent) {

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -57,6 +58,11 @@ public:
     // The window whose start this is (none for a start without one).
     ScreenContext startedFor() const { return _startedFor; }
 
+    // Received messages not decoded yet.
+    qsizetype waitingMessages() const { return qsizetype(_received.size()); }
+    // Beyond this many waiting messages (or client-list events) the socket is held back.
+    static constexpr int kWaitingLimit = 4096;
+
     // Why the running engine's status cannot be read; empty when it can (or nothing runs).
     QString monitoringProblem() const { return _monitoringProblem; }
 
@@ -96,6 +102,8 @@ private:
     void channelEnded(QWebSocket* socket, const QString& reason);
     void setRunning(bool running);
     void receive(const ScreenContext& context, const QString& text);
+    void decodeNext();
+    void decodeReceived();
 
     static Core* _core;
     std::unique_ptr<EngineLibrary> _library;
@@ -110,9 +118,15 @@ private:
     // keep the pointer instead of copying the text.
     QByteArray _startupText;
 
-    // Beyond this many client-list events waiting (a message makes up to three) the socket
-    // is held back until they are handled.
-    static constexpr int kWaitingEventsLimit = 8192;
+    // Received messages not decoded yet. Each is decoded on its own: the client-list events
+    // it makes name their service, so nothing depends on what the list has handled.
+    struct Received {
+        ScreenContext context;
+        QString text;
+    };
+    std::deque<Received> _received;
+    bool _decodePosted = false;
+    static constexpr qint64 kDecodeBudgetMs = 4;
 
 public:
     // A reply larger than this ends the channel; valid replies of a real engine may be large.
