@@ -1,8 +1,6 @@
 #pragma once
 
-#include <variant>
-
-#include "blocs/bloc.h"
+#include "blocs/flag_bloc.h"
 
 struct ToggleEnabledSwitch {
     bool enabled = true;
@@ -10,12 +8,7 @@ struct ToggleEnabledSwitch {
 using EnabledSwitchEvent = std::variant<ToggleEnabledSwitch>;
 
 // Whether a switch takes input; each switch placement owns one.
-class BlocEnabledSwitch : public Bloc<bool, EnabledSwitchEvent> {
+class BlocEnabledSwitch : public FlagBloc<ToggleEnabledSwitch, &ToggleEnabledSwitch::enabled> {
 public:
-    explicit BlocEnabledSwitch(QObject* parent = nullptr) : Bloc(true, parent) {}
-
-protected:
-    void onEvent(const EnabledSwitchEvent& event) override {
-        publish(std::get<ToggleEnabledSwitch>(event).enabled);
-    }
+    explicit BlocEnabledSwitch(QObject* parent = nullptr) : FlagBloc(true, parent) {}
 };

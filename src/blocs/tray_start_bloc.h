@@ -1,8 +1,6 @@
 #pragma once
 
-#include <variant>
-
-#include "blocs/bloc.h"
+#include "blocs/flag_bloc.h"
 
 struct TrayStartToggle {
     bool value = false;
@@ -10,12 +8,7 @@ struct TrayStartToggle {
 using TrayStartEvent = std::variant<TrayStartToggle>;
 
 // Whether the engine counts as started, as the tray popup shows it.
-class BlocTrayStart : public Bloc<bool, TrayStartEvent> {
+class BlocTrayStart : public FlagBloc<TrayStartToggle, &TrayStartToggle::value> {
 public:
-    explicit BlocTrayStart(bool started, QObject* parent = nullptr) : Bloc(started, parent) {}
-
-protected:
-    void onEvent(const TrayStartEvent& event) override {
-        publish(std::get<TrayStartToggle>(event).value);
-    }
+    explicit BlocTrayStart(bool started, QObject* parent = nullptr) : FlagBloc(started, parent) {}
 };

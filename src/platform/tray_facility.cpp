@@ -9,11 +9,9 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
+#include "platform/replaceable.h"
+
 namespace {
-std::unique_ptr<TrayFacility>& installed() {
-    static std::unique_ptr<TrayFacility> facility;
-    return facility;
-}
 
 // Reads an icon file only when a size is first asked for, and then only the image of that
 // size: an icon file holds many sizes, and a start-up that decodes them all waits for it.
@@ -78,12 +76,11 @@ QIcon assetIcon(const QString& path) {
 }
 
 TrayFacility& TrayFacility::instance() {
-    if (!installed()) installed() = std::make_unique<QtTrayFacility>();
-    return *installed();
+    return Replaceable<TrayFacility, QtTrayFacility>::instance();
 }
 
 void TrayFacility::setInstance(std::unique_ptr<TrayFacility> facility) {
-    installed() = std::move(facility);
+    Replaceable<TrayFacility, QtTrayFacility>::setInstance(std::move(facility));
 }
 
 QtTrayFacility::QtTrayFacility() = default;

@@ -5,22 +5,16 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWindow>
+
+#include "platform/replaceable.h"
 #include <QVBoxLayout>
 
-namespace {
-std::unique_ptr<WindowManager>& installed() {
-    static std::unique_ptr<WindowManager> manager;
-    return manager;
-}
-}  // namespace
-
 WindowManager& WindowManager::instance() {
-    if (!installed()) installed() = std::make_unique<QtWindowManager>();
-    return *installed();
+    return Replaceable<WindowManager, QtWindowManager>::instance();
 }
 
 void WindowManager::setInstance(std::unique_ptr<WindowManager> manager) {
-    installed() = std::move(manager);
+    Replaceable<WindowManager, QtWindowManager>::setInstance(std::move(manager));
 }
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
