@@ -77,7 +77,7 @@ void bringRunningWindowForward() {
     WindowChannel channel(-1);
     allowOtherProcessForeground();
     bool answered = false;
-    channel.send(0, QStringLiteral("onSend"), QStringLiteral("Open"), [&](bool, const QString&) {
+    channel.send(0, WindowCall::open, [&](bool, const QString&) {
         answered = true;
         loop.quit();
     });

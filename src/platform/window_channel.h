@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/window_call.h"
+
 class QLocalServer;
 class QLocalSocket;
 class QLockFile;
@@ -41,6 +43,10 @@ public:
     const QString& listenError() const { return _listenError; }
     // Sends a call; `answer` (optional) hears whether the window took it.
     void send(int toWindowId, const QString& method, const QString& argument, Answer answer = {});
+    // One of the calls between the program's windows.
+    void send(int toWindowId, WindowCall call, Answer answer = {}) {
+        send(toWindowId, QStringLiteral("onSend"), windowCallText(call), std::move(answer));
+    }
     // No handler: calls to this window fail.
     void setHandler(Handler handler) { _handler = std::move(handler); }
     void removeHandler() { _handler = nullptr; }

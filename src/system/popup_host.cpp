@@ -21,8 +21,7 @@ PopupHost::PopupHost(const ScreenContext& context, WindowChannel* channel, QObje
         // The popup's switch follows the engine's state.
         bloc->listen(this, [this](bool started) {
             if (popupRunning() && _channel) {
-                _channel->send(kPopupId, QStringLiteral("onSend"),
-                               started ? QStringLiteral("Start") : QStringLiteral("Stop"));
+                _channel->send(kPopupId, started ? WindowCall::start : WindowCall::stop);
             }
         });
     }
@@ -68,17 +67,17 @@ void PopupHost::openPopup() {
 }
 
 void PopupHost::handle(const WindowChannel::Call& call) {
-    const QString& text = call.argument;
-    if (text == QLatin1String("Open")) {
+    const std::optional<WindowCall> what = windowCallFromText(call.argument);
+    if (what == WindowCall::open) {
         SystemTray::instance().showWindow();
-    } else if (text == QLatin1String("Quit")) {
+    } else if (what == WindowCall::quit) {
         SystemTray::instance().onCloseWindow();
-    } else if (text == QLatin1String("Start") || text == QLatin1String("Stop")) {
+    } else if (what == WindowCall::start || what == WindowCall::stop) {
         if (BlocStart* bloc = _context.blocStart())
-            bloc->add(StartToggle{_context, text == QLatin1String("Start")});
-    } else if (text == QLatin1String("Already") && call.from == kPopupId && _channel) {
+            bloc->add(StartToggle{_context, what == WindowCall::start});
+    } else if (what == WindowCall::already && call.from == kPopupId && _channel) {
         // A new popup is up: its countdown starts now.
-        _channel->send(kPopupId, QStringLiteral("onSend"), QStringLiteral("StartTimer"));
+        _channel->send(kPopupId, WindowCall::startTimer);
     }
-    // "MenuClosed" needs nothing.
+    // WindowCall::menuClosed needs nothing.
 }

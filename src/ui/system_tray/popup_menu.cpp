@@ -52,29 +52,26 @@ void PopupMenu::build() {
     layout->addWidget(_content);
 }
 
-void PopupMenu::sendToMain(const QString& text, bool wait) {
+void PopupMenu::sendToMain(WindowCall call, bool wait) {
     if (!_channel) return;
-    _channel->send(0, QStringLiteral("onSend"), text,
-                   [this, text, wait](bool ok, const QString& error) {
-                       if (!ok && wait) failures << text + QStringLiteral(": ") + error;
-                   });
+    _channel->send(0, call, [this, call, wait](bool ok, const QString& error) {
+        if (!ok && wait) failures << windowCallText(call) + QStringLiteral(": ") + error;
+    });
 }
 
 void PopupMenu::_quitPrevMenu() {
     // Every failure is ignored: there may be no previous window.
-    if (_channel) _channel->send(windowId - 1, QStringLiteral("onSend"), QStringLiteral("Already"));
+    if (_channel) _channel->send(windowId - 1, WindowCall::already);
 }
 
 void PopupMenu::_handleMethodCallback(const WindowChannel::Call& call) {
-    const QString& text = call.argument;
-    if (text == QLatin1String("Already")) {
+    const std::optional<WindowCall> what = windowCallFromText(call.argument);
+    if (what == WindowCall::already) {
         close();
         emit closedForGood();
-    } else if (text == QLatin1String("Start")) {
-        if (_onToggleStart) _onToggleStart(true);
-    } else if (text == QLatin1String("Stop")) {
-        if (_onToggleStart) _onToggleStart(false);
-    } else if (text == QLatin1String("StartTimer")) {
+    } else if (what == WindowCall::start || what == WindowCall::stop) {
+        if (_onToggleStart) _onToggleStart(what == WindowCall::start);
+    } else if (what == WindowCall::startTimer) {
         _startTimer();
     }
 }
@@ -102,24 +99,24 @@ void PopupMenu::_stopTimer() {
 
 void PopupMenu::_closeMenu() {
     hide();
-    sendToMain(QStringLiteral("MenuClosed"), true);
+    sendToMain(WindowCall::menuClosed, true);
 }
 
 void PopupMenu::_closeMainWindow() {
-    sendToMain(QStringLiteral("Quit"), false);
+    sendToMain(WindowCall::quit, false);
 }
 
 void PopupMenu::_showMainWindow() {
     allowOtherProcessForeground();
-    sendToMain(QStringLiteral("Open"), false);
+    sendToMain(WindowCall::open, false);
 }
 
 void PopupMenu::_onStart() {
-    sendToMain(QStringLiteral("Start"), false);
+    sendToMain(WindowCall::start, false);
 }
 
 void PopupMenu::_onStop() {
-    sendToMain(QStringLiteral("Stop"), true);
+    sendToMain(WindowCall::stop, true);
 }
 
 void PopupMenu::enterEvent(QEnterEvent* event) {

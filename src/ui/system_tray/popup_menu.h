@@ -56,7 +56,7 @@ protected:
 
 private:
     void build();
-    void sendToMain(const QString& text, bool wait);
+    void sendToMain(WindowCall call, bool wait);
 
     QPointer<WindowChannel> _channel;
     PopupMenuContent* _content = nullptr;
