@@ -1,6 +1,7 @@
 // The real window on a screen too small for it: 1280 x 800 pixels at twice the scale leaves
 // 640 x 400 logical pixels, less than the window's 430 x 530.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QScreen>
@@ -100,7 +101,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    // By a relative path: platform options are split at colons, and a Windows path has one.
+    QDir::setCurrent(testing::isolatedHome().path());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=small-screen.json");
     qputenv("QT_SCALE_FACTOR", "2");
     applyApplicationIdentity();
     int result = 0;
