@@ -4,20 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString EngineLibrary::platformFileName(const QString& name) {
-#ifdef Q_OS_WIN
-    return name;
-#else
-    QString base = name;
-    if (base.endsWith(QLatin1String(".dll"), Qt::CaseInsensitive)) base.chop(4);
-#ifdef Q_OS_MACOS
-    return QStringLiteral("lib") + base + QStringLiteral(".dylib");
-#else
-    return QStringLiteral("lib") + base + QStringLiteral(".so");
-#endif
-#endif
-}
-
 bool EngineLibrary::load(const QString& name, QString* error) {
     const QString fileName = platformFileName(name);
     const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(fileName);

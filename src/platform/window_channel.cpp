@@ -6,18 +6,10 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QtEndian>
 
-#ifdef Q_OS_WIN
-#include <QRegularExpression>
-#include <windows.h>
-#else
-#include <sys/socket.h>
-#include <sys/types.h>
-#include <unistd.h>
-#endif
+#include "platform/window_channel_os.h"
 
 int WindowChannel::_timeoutMs = 3000;
 int WindowChannel::_idleMs = 10000;
@@ -29,33 +21,6 @@ QByteArray frame(const QJsonObject& message) {
     QByteArray out(4, '\0');
     qToBigEndian<qint32>(qint32(body.size()), out.data());
     return out + body;
-}
-
-// Only processes of this user may call: the socket lives in the user's own runtime folder
-// and is opened for the user alone, and each peer's identity is checked where the system
-// tells it.
-bool peerIsThisUser(QLocalSocket* socket) {
-#ifdef Q_OS_WIN
-    Q_UNUSED(socket);
-    return true;  // the pipe's access list admits this user only (UserAccessOption)
-#else
-    struct ucred credentials {};
-    socklen_t size = sizeof credentials;
-    if (getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &size) !=
-        0) {
-        return false;
-    }
-    return credentials.uid == getuid();
-#endif
-}
-
-QString userTag() {
-#ifdef Q_OS_WIN
-    QString user = qEnvironmentVariable("USERNAME");
-    return user.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
-#else
-    return QString::number(getuid());
-#endif
 }
 
 }  // namespace
@@ -74,27 +39,18 @@ FrameReader::Result FrameReader::next(QByteArray& buffer, QByteArray& out, qint3
 // folder, apart from the data folder: a full or read-only data folder must not stop the
 // windows from talking.
 QString WindowChannel::folder() {
-#ifdef Q_OS_WIN
-    return QDir::tempPath() + QStringLiteral("/Varnoth");
-#else
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) folder = QDir::tempPath();
-    return folder;
-#endif
+    return window_channel_os::folder();
 }
 
 QString WindowChannel::serverName(int windowId) {
-    const QString name = QStringLiteral("varnoth-window-%1-%2").arg(userTag()).arg(windowId);
-#ifdef Q_OS_WIN
-    return name;
-#else
-    return folder() + QLatin1Char('/') + name;
-#endif
+    return window_channel_os::serverName(
+        QStringLiteral("varnoth-window-%1-%2").arg(window_channel_os::userTag()).arg(windowId));
 }
 
 QString WindowChannel::lockPath(int windowId) {
-    return QDir(folder()).filePath(
-        QStringLiteral("varnoth-window-%1-%2.lock").arg(userTag()).arg(windowId));
+    return QDir(folder()).filePath(QStringLiteral("varnoth-window-%1-%2.lock")
+                                       .arg(window_channel_os::userTag())
+                                       .arg(windowId));
 }
 
 WindowChannel::WindowChannel(int windowId, QObject* parent)
@@ -136,7 +92,7 @@ bool WindowChannel::listen() {
 
 void WindowChannel::accept() {
     while (QLocalSocket* socket = _server->nextPendingConnection()) {
-        if (!peerIsThisUser(socket) || _peers.size() >= kMaxConnections) {
+        if (!window_channel_os::peerIsThisUser(socket) || _peers.size() >= kMaxConnections) {
             socket->abort();
             socket->deleteLater();
             continue;
@@ -219,12 +175,11 @@ void WindowChannel::send(int toWindowId, const QString& method, const QString& a
         socket->write(frame(
             {{"id", double(id)}, {"from", _windowId}, {"method", method}, {"argument", argument}}));
     });
-    connect(socket, &QLocalSocket::readyRead, socket, [socket, finish] {
-        QByteArray buffer = socket->property("buffer").toByteArray() + socket->readAll();
+    auto buffer = std::make_shared<QByteArray>();
+    connect(socket, &QLocalSocket::readyRead, socket, [socket, finish, buffer] {
+        *buffer += socket->readAll();
         QByteArray body;
-        const FrameReader::Result result = FrameReader().next(buffer, body);
-        socket->setProperty("buffer", buffer);
-        if (result == FrameReader::Result::needMore) return;
+        if (FrameReader().next(*buffer, body) == FrameReader::Result::needMore) return;
         const QJsonObject reply = QJsonDocument::fromJson(body).object();
         finish(reply.value("ok").toBool(), reply.value("error").toString());
     });
@@ -237,10 +192,4 @@ void WindowChannel::send(int toWindowId, const QString& method, const QString& a
             });
     timeout->start(_timeoutMs);
     socket->connectToServer(serverName(toWindowId));
-}
-
-void allowOtherProcessForeground() {
-#ifdef Q_OS_WIN
-    AllowSetForegroundWindow(ASFW_ANY);
-#endif
 }

@@ -1,24 +1,9 @@
 #include "platform/process_table.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QThread>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#else
-#include <csignal>
-#include <sys/types.h>
-#include <unistd.h>
-#endif
 
 namespace ProcessTable {
-
-#ifdef Q_OS_WIN
 
 QString imageName() {
     return QStringLiteral("varnoth.exe");
@@ -60,49 +45,5 @@ int endOtherCopies() {
          QStringLiteral("PID ne ") + self, QStringLiteral("/FI"), userFilter()});
     return count;
 }
-
-#else
-
-QString imageName() {
-    return QStringLiteral("varnoth");
-}
-
-QList<qint64> otherCopies() {
-    QList<qint64> ids;
-    const qint64 self = QCoreApplication::applicationPid();
-    const uid_t user = getuid();
-    const QStringList entries =
-        QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        bool numeric = false;
-        const qint64 pid = entry.toLongLong(&numeric);
-        if (!numeric || pid == self) continue;
-        const QString dir = QStringLiteral("/proc/") + entry;
-        if (QFileInfo(dir).ownerId() != user) continue;
-        QString target = QFile::symLinkTarget(dir + QStringLiteral("/exe"));
-        if (target.endsWith(QLatin1String(" (deleted)"))) target.chop(10);
-        if (QFileInfo(target).fileName() == imageName()) ids << pid;
-    }
-    return ids;
-}
-
-int endOtherCopies() {
-    // Asked first, so that each copy stops its engine cleanly; forced only when a copy is
-    // still there after a while.
-    const QList<qint64> copies = otherCopies();
-    for (qint64 pid : copies) ::kill(static_cast<pid_t>(pid), SIGTERM);
-    QElapsedTimer waited;
-    waited.start();
-    QList<qint64> left = copies;
-    while (!left.isEmpty() && waited.elapsed() < kGraceMs) {
-        QThread::msleep(50);
-        const QList<qint64> running = otherCopies();
-        left.removeIf([&running](qint64 pid) { return !running.contains(pid); });
-    }
-    for (qint64 pid : left) ::kill(static_cast<pid_t>(pid), SIGKILL);
-    return int(copies.size());
-}
-
-#endif
 
 }  // namespace ProcessTable

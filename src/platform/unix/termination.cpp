@@ -1,13 +1,5 @@
 #include "platform/termination.h"
 
-#ifdef Q_OS_WIN
-
-void onTerminationRequest(QObject*, std::function<void()>) {
-    // Windows ends console programs without a catchable signal here; TASKKILL /F is final.
-}
-
-#else
-
 #include <QSocketNotifier>
 #include <csignal>
 #include <sys/socket.h>
@@ -38,5 +30,3 @@ void onTerminationRequest(QObject* context, std::function<void()> handler) {
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
 }
-
-#endif

@@ -1,0 +1,5 @@
+#include "platform/engine_library.h"
+
+QString EngineLibrary::platformFileName(const QString& name) {
+    return name;
+}
