@@ -141,14 +141,13 @@ int main(int argc, char** argv) {
     env.insert("XDG_DATA_HOME", home.filePath("data"));
     env.insert("XDG_RUNTIME_DIR", home.filePath("run"));
     env.insert("VARNOTH_ENGINE_SCENARIO", scenario.fileName());
-    env.insert("VARNOTH_PROBE_FIRST_FRAME", "1");
 
     // The bare window with one label tells how much of the difference is drawing any text.
     QList<Sample> ours, bare, labelled;
-    run(bin + "/varnoth", env, 1000);  // warms the disk cache for all
+    run(bin + "/varnoth-first-frame", env, 1000);  // warms the disk cache for all
     run(bin + "/bare-window", env, 100, {"--label"});
     for (int i = 0; i < 7; ++i) {
-        ours << run(bin + "/varnoth", env, 1500);
+        ours << run(bin + "/varnoth-first-frame", env, 1500);
         bare << run(bin + "/bare-window", env, 1500);
         labelled << run(bin + "/bare-window", env, 1500, {"--label"});
     }

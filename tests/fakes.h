@@ -4,6 +4,9 @@
 // desktop's window manager. They record what the program asked of them.
 
 #include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
 
 #include "platform/tray_facility.h"
 #include "platform/window_manager.h"
@@ -38,6 +41,8 @@ public:
         messages << title + ": " + text;
     }
     QRect geometry() const override { return {}; }
+    bool available = true;
+    bool isAvailable() const override { return available; }
 };
 
 class FakeWindowManager : public WindowManager {
@@ -59,4 +64,18 @@ public:
         visible = false;
     }
     void destroy() override { calls << QStringLiteral("destroy"); }
+    void hide() override {
+        calls << QStringLiteral("hide");
+        visible = false;
+    }
+    std::unique_ptr<QWidget> content;
+    void setContent(QWidget* c) override { content.reset(c); }
+    std::function<void()> closeHandler;
+    void setCloseHandler(std::function<void()> handler) override {
+        closeHandler = std::move(handler);
+    }
+    // The user asks to close the window.
+    void requestClose() {
+        if (closeHandler) closeHandler();
+    }
 };

@@ -6,9 +6,11 @@
 
 #include "blocs/services_bloc.h"
 #include "fakes.h"
+#include "home.h"
 #include "services/core.h"
 #include "services/user_preferences.h"
 #include "system/system_tray.h"
+#include "system/windowed_shell.h"
 #include "test_support.h"
 
 class TestTray : public QObject {
@@ -34,6 +36,34 @@ private slots:
         WindowManager::setInstance(std::move(w));
         testing::clearEngineRecord();
         systemTray.init();
+    }
+
+    // Closing the window keeps the program in the tray when there is one; without one the
+    // window is the only way in, so the program ends and stops the engine.
+    void closingTheWindow_data() {
+        QTest::addColumn<bool>("trayAvailable");
+        QTest::addColumn<QStringList>("windowCalls");
+        QTest::newRow("with a tray") << true << QStringList{"hide"};
+        QTest::newRow("without a tray") << false << QStringList{"close", "destroy"};
+    }
+    void closingTheWindow() {
+        QFETCH(bool, trayAvailable);
+        QFETCH(QStringList, windowCalls);
+        tray->available = trayAvailable;
+        {
+            WindowedShell shell;
+            QCOMPARE(window->content.get(), static_cast<QWidget*>(shell.root()));
+            // The window's screen starts the engine.
+            QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord("startup").size(), 1, 3000);
+            window->calls.clear();
+            tray->calls.clear();
+            window->requestClose();
+            QCOMPARE(window->calls, windowCalls);
+            QCOMPARE(testing::engineRecord("shutdown").size(), trayAvailable ? 0 : 1);
+            QCOMPARE(tray->calls.contains("remove"), !trayAvailable);
+        }
+        Core::instance().shutdown();
+        window->content.reset();
     }
 
     void iconMenuAndTooltip() {

@@ -160,3 +160,7 @@ void QtTrayFacility::showMessage(const QString& title, const QString& text) {
 QRect QtTrayFacility::geometry() const {
     return _icon ? _icon->geometry() : QRect();
 }
+
+bool QtTrayFacility::isAvailable() const {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}

@@ -39,6 +39,8 @@ public:
     virtual void showMessage(const QString& title, const QString& text) = 0;
     // Where the icon is on screen; empty when the host does not say.
     virtual QRect geometry() const = 0;
+    // Whether the desktop has a notification area to show the icon in.
+    virtual bool isAvailable() const = 0;
 
     static TrayFacility& instance();
     static void setInstance(std::unique_ptr<TrayFacility> facility);
@@ -57,6 +59,7 @@ public:
     void setEventHandler(std::function<void(const QString&)> handler) override;
     void showMessage(const QString& title, const QString& text) override;
     QRect geometry() const override;
+    bool isAvailable() const override;
 
 private:
     std::unique_ptr<QSystemTrayIcon> _icon;

@@ -130,3 +130,17 @@ void QtWindowManager::destroy() {
     if (_window) _window->deleteLater();
     QApplication::quit();
 }
+
+void QtWindowManager::hide() {
+    if (_window) _window->hide();
+}
+
+void QtWindowManager::setContent(QWidget* content) {
+    window()->setContent(content);
+}
+
+void QtWindowManager::setCloseHandler(std::function<void()> handler) {
+    MainWindow* w = window();
+    QObject::disconnect(w, &MainWindow::closeRequested, nullptr, nullptr);
+    if (handler) QObject::connect(w, &MainWindow::closeRequested, w, std::move(handler));
+}

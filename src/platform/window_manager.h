@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 // The main window as the program drives it.
@@ -18,6 +19,11 @@ public:
     virtual bool isVisible() const = 0;
     virtual void close() = 0;
     virtual void destroy() = 0;
+    virtual void hide() = 0;
+    // The window's content; the window takes it over.
+    virtual void setContent(QWidget* content) = 0;
+    // What happens when the user asks to close the window (by default nothing).
+    virtual void setCloseHandler(std::function<void()> handler) = 0;
 
     // The facility in use; the Qt one unless a test installed another.
     static WindowManager& instance();
@@ -63,6 +69,9 @@ public:
     bool isVisible() const override;
     void close() override;
     void destroy() override;
+    void hide() override;
+    void setContent(QWidget* content) override;
+    void setCloseHandler(std::function<void()> handler) override;
 
 private:
     QPointer<MainWindow> _window;

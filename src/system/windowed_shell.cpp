@@ -1,0 +1,92 @@
+#include "system/windowed_shell.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QTimer>
+#include <cstdio>
+
+#include "home.h"
+#include "platform/termination.h"
+#include "platform/tray_facility.h"
+#include "platform/window_channel.h"
+#include "platform/window_manager.h"
+#include "system/popup_host.h"
+#include "system/system_tray.h"
+#include "system/window_property.h"
+#include "ui/commons/style.h"
+#include "ui/display_texts.h"
+
+namespace {
+
+// A start refused because the program runs already: the running window comes forward.
+void bringRunningWindowForward() {
+    QEventLoop loop;
+    WindowChannel channel(-1);
+    allowOtherProcessForeground();
+    bool answered = false;
+    channel.send(0, WindowCall::open, [&](bool, const QString&) {
+        answered = true;
+        loop.quit();
+    });
+    // With no window to ask (a copy started with -s has none) the answer comes at once.
+    if (answered) return;
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+}  // namespace
+
+WindowedShell::WindowedShell(QObject* parent)
+    : QObject(parent), _root(new App), _channel(std::make_unique<WindowChannel>(0)) {
+    WindowManager::instance().setContent(_root);
+    if (!_channel->listen())
+        std::fprintf(stderr, "varnoth: %s\n", qPrintable(_channel->listenError()));
+    _popups = std::make_unique<PopupHost>(_root->context(), _channel.get());
+    SystemTray::instance().otherEvent = [popups = _popups.get()](const QString& event) {
+        if (event == QLatin1String("double-click") || event == QLatin1String("middle-click"))
+            popups->openPopup();
+    };
+    WindowManager::instance().setCloseHandler([] {
+        // With a tray icon to come back from, closing keeps the program (and the engine) in
+        // the tray; without one the window is the only way in, so the program ends.
+        if (TrayFacility::instance().isAvailable()) {
+            WindowManager::instance().hide();
+        } else {
+            SystemTray::instance().onCloseWindow();
+        }
+    });
+}
+
+WindowedShell::~WindowedShell() {
+    SystemTray::instance().otherEvent = nullptr;
+    WindowManager::instance().setCloseHandler(nullptr);
+}
+
+int WindowedShell::run(int& argc, char** argv, const std::function<void(QWidget*)>& shown) {
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);  // the tray keeps the program
+    style::applyApplicationLook();
+    WindowsProperty property;
+    try {
+        if (const int code = property.init(); code != 0) {
+            std::fprintf(stderr, "varnoth: another copy of the program is running\n");
+            bringRunningWindowForward();
+            return code;
+        }
+    } catch (const std::exception& e) {
+        const QString reason = QString::fromUtf8(e.what());
+        std::fprintf(stderr, "varnoth: %s\n", qPrintable(reason));
+        WindowManager::instance().close();
+        // A windowed program has no console on Windows: say it in a box too.
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            QMessageBox::critical(nullptr, displayText(QStringLiteral("AppName")),
+                                  displayText(QStringLiteral("CannotStart")).arg(reason));
+        }
+        return 1;
+    }
+    WindowedShell shell;
+    onTerminationRequest(&app, [] { SystemTray::instance().onCloseWindow(); });
+    if (shown) shown(shell.root());
+    return app.exec();
+}
