@@ -54,10 +54,9 @@ Home::Home(const ScreenContext& context, QWidget* parent)
     auto* barLayout = new QHBoxLayout(topBar);
     barLayout->setContentsMargins(10, 4, 14, 4);
     barLayout->setSpacing(4);
-    _monitoringButton =
-        new PageButton(IconKind::bulletedList, displayText(QStringLiteral("Monitoring")),
-                       [this] { _onPressedPage(true); });
-    _settingsButton = new PageButton(IconKind::gear, displayText(QStringLiteral("Settings")),
+    _monitoringButton = new PageButton(IconKind::bulletedList, displayText(TextId::Monitoring),
+                                       [this] { _onPressedPage(true); });
+    _settingsButton = new PageButton(IconKind::gear, displayText(TextId::Settings),
                                      [this] { _onPressedPage(false); });
     barLayout->addWidget(_monitoringButton);
     barLayout->addWidget(_settingsButton);
@@ -68,8 +67,8 @@ Home::Home(const ScreenContext& context, QWidget* parent)
 
     _switch = new UISwitch(_blocStart ? _blocStart->state() : false,
                            [this](bool value) { _onToggleStart(value); });
-    _switch->setToolTip(displayText(QStringLiteral("SwitchToolTip")));
-    _switch->setAccessibleName(displayText(QStringLiteral("SwitchName")));
+    _switch->setToolTip(displayText(TextId::SwitchToolTip));
+    _switch->setAccessibleName(displayText(TextId::SwitchName));
     barLayout->addWidget(_switch);
     if (_blocStart)
         _blocStart->listen(_switch, [this](bool started) { _switch->setValue(started); });
@@ -77,16 +76,13 @@ Home::Home(const ScreenContext& context, QWidget* parent)
     setTabOrder(_settingsButton, _switch);
 
     // What goes wrong with the engine is told at the foot of the window.
-    connect(&Core::instance(), &Core::channelFailed, this, [this] {
-        Notice::show(this, displayText(QStringLiteral("ConnectionNotSmooth")), 3000);
-    });
+    connect(&Core::instance(), &Core::channelFailed, this,
+            [this] { Notice::show(this, displayText(TextId::ConnectionNotSmooth), 3000); });
     // Settings applied from the dialog are answered after the Settings page is gone.
     connect(&Core::instance(), &Core::configRejected, this, [this](const QStringList& errors) {
         if (qobject_cast<SettingsPage*>(_page)) return;  // the page says it itself
         Notice::show(
-            this,
-            displayText(QStringLiteral("ConfigRejected")).arg(errors.join(QStringLiteral("; "))),
-            5000);
+            this, displayText(TextId::ConfigRejected).arg(errors.join(QStringLiteral("; "))), 5000);
     });
 
     build();

@@ -93,11 +93,11 @@ private slots:
         for (int i = 0; i < 30; ++i) {
             QCOMPARE(displayTexts()[i].first, ids[i]);
             QCOMPARE(displayTexts()[i].second, texts[i]);
-            QCOMPARE(displayText(ids[i]), texts[i]);
+            QCOMPARE(displayTextByName(ids[i]), texts[i]);
         }
-        QCOMPARE(displayText("Undo"), QStringLiteral("null"));  // ids are case-sensitive
-        QCOMPARE(displayText("missing"), QStringLiteral("null"));
-        QCOMPARE(displayText("ServiceEmpty").split('\n'),
+        QCOMPARE(displayTextByName("Undo"), QStringLiteral("null"));  // ids are case-sensitive
+        QCOMPARE(displayTextByName("missing"), QStringLiteral("null"));
+        QCOMPARE(displayText(TextId::ServiceEmpty).split('\n'),
                  (QStringList{"Please run the program ", " you'd like to share."}));
     }
 
@@ -108,10 +108,19 @@ private slots:
         for (const auto& [id, text] : messageTexts()) {
             QVERIFY2(!ids.contains(id), qPrintable(id));
             ids.insert(id);
-            QCOMPARE(displayText(id), text);
+            QCOMPARE(displayTextByName(id), text);
             QVERIFY(!text.isEmpty());
         }
-        QCOMPARE(displayText("EngineNotStarted").arg(-3),
+        // Every id of the program names a row, in the tables' order.
+        const qsizetype rows = displayTexts().size() + messageTexts().size();
+        QCOMPARE(kTextIdCount, rows);
+        for (int i = 0; i < kTextIdCount; ++i) {
+            const QString name = textIdName(TextId(i));
+            QCOMPARE(name, i < displayTexts().size()
+                               ? displayTexts()[i].first
+                               : messageTexts()[i - displayTexts().size()].first);
+        }
+        QCOMPARE(displayText(TextId::EngineNotStarted).arg(-3),
                  QStringLiteral("The engine could not start (result code -3)."));
     }
 

@@ -14,11 +14,11 @@ SystemTray::SystemTray() : core(Core::instance()) {}
 
 void SystemTray::init() {
     const QString iconPath = _iconPathList.first();
-    const QString title = displayText(QStringLiteral("SystemTrayTitle"));
-    const QString tooltip = displayText(QStringLiteral("SystemTrayTooltip"));
+    const QString title = displayText(TextId::SystemTrayTitle);
+    const QString tooltip = displayText(TextId::SystemTrayTooltip);
     tray().initIcon(iconPath, title, tooltip);
     TrayMenuEntry quit;
-    quit.label = displayText(QStringLiteral("Quit"));
+    quit.label = displayText(TextId::Quit);
     quit.action = [this](const TrayMenuEntry&) { onCloseWindow(); };
     menuItems = QList<TrayMenuEntry>{quit};
     tray().setContextMenu(*menuItems);
@@ -74,24 +74,23 @@ void SystemTray::setEngineRunning(bool running) {
 }
 
 void SystemTray::onStartFailed(int result) {
-    notifyIfHidden(displayText(QStringLiteral("EngineNotStarted")).arg(result));
+    notifyIfHidden(displayText(TextId::EngineNotStarted).arg(result));
 }
 
 void SystemTray::onEngineLost(const QString& reason) {
-    notifyIfHidden(displayText(QStringLiteral("EngineLost")).arg(reason));
+    notifyIfHidden(displayText(TextId::EngineLost).arg(reason));
 }
 
 void SystemTray::notifyIfHidden(const QString& text) {
     if (WindowManager::instance().isVisible()) return;  // the window's pages say it
-    tray().showMessage(displayText(QStringLiteral("SystemTrayTooltip")), text);
+    tray().showMessage(displayText(TextId::SystemTrayTooltip), text);
 }
 
 void SystemTray::updateToolTip() {
-    QString state =
-        displayText(_running ? QStringLiteral("EngineRunning") : QStringLiteral("EngineStopped"));
+    QString state = displayText(_running ? TextId::EngineRunning : TextId::EngineStopped);
     if (_running && !core.monitoringProblem().isEmpty())
-        state = displayText(QStringLiteral("StatusUnreadable")).arg(core.monitoringProblem());
-    tray().setToolTip(displayText(QStringLiteral("SystemTrayTooltip")) + QLatin1Char('\n') + state);
+        state = displayText(TextId::StatusUnreadable).arg(core.monitoringProblem());
+    tray().setToolTip(displayText(TextId::SystemTrayTooltip) + QLatin1Char('\n') + state);
 }
 
 void SystemTray::followClientList(BlocServices& bloc) {
@@ -103,9 +102,8 @@ void SystemTray::followClientList(BlocServices& bloc) {
             if (s->status != EventStatus::established) continue;
             now << s;
             if (!_established.contains(s)) {
-                tray().showMessage(
-                    displayText(QStringLiteral("SystemTrayTooltip")),
-                    displayText(QStringLiteral("ClientConnected")).arg(s->client, s->name));
+                tray().showMessage(displayText(TextId::SystemTrayTooltip),
+                                   displayText(TextId::ClientConnected).arg(s->client, s->name));
             }
         }
         _established = now;

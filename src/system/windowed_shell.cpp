@@ -80,8 +80,8 @@ int WindowedShell::run(int& argc, char** argv, const std::function<void(QWidget*
         WindowManager::instance().close();
         // A windowed program has no console on Windows: say it in a box too.
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-            QMessageBox::critical(nullptr, displayText(QStringLiteral("AppName")),
-                                  displayText(QStringLiteral("CannotStart")).arg(reason));
+            QMessageBox::critical(nullptr, displayText(TextId::AppName),
+                                  displayText(TextId::CannotStart).arg(reason));
         }
         return 1;
     }

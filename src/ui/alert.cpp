@@ -46,7 +46,7 @@ SettingsAlertDialog::SettingsAlertDialog(EditingBuffer* nameController,
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(28, 28, 28, 24);
     layout->setSpacing(22);
-    auto* message = new SelectableText(displayText(QStringLiteral("AlertToSave")));
+    auto* message = new SelectableText(displayText(TextId::AlertToSave));
     message->setObjectName(QStringLiteral("message"));
     message->setAlignment(Qt::AlignHCenter);
     message->setPointSizeFactor(1.05);
@@ -54,8 +54,8 @@ SettingsAlertDialog::SettingsAlertDialog(EditingBuffer* nameController,
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(16);
     buttons->addStretch(1);
-    _no = _text(displayText(QStringLiteral("Cancel")), style::kUnselectedPage);
-    _apply = _text(displayText(QStringLiteral("Apply")), style::kAccent);
+    _no = _text(displayText(TextId::Cancel), style::kUnselectedPage);
+    _apply = _text(displayText(TextId::Apply), style::kAccent);
     buttons->addWidget(_no);
     buttons->addWidget(_apply);
     buttons->addStretch(1);

@@ -1,6 +1,7 @@
 #include "ui/display_texts.h"
 
 #include <QHash>
+#include <iterator>
 
 const QList<QPair<QString, QString>>& displayTexts() {
     static const QList<QPair<QString, QString>> table{
@@ -64,7 +65,67 @@ const QList<QPair<QString, QString>>& messageTexts() {
     return table;
 }
 
-QString displayText(const QString& id) {
+QString textIdName(TextId id) {
+    static const char* const names[] = {
+        "Monitoring",
+        "Settings",
+        "Open",
+        "Close",
+        "Quit",
+        "Name",
+        "PinNumber",
+        "Bitrate",
+        "NameHintText",
+        "NameDuplicated",
+        "Apply",
+        "Client",
+        "Status",
+        "ServiceEmpty",
+        "SystemTrayTitle",
+        "SystemTrayTooltip",
+        "AlertToSave",
+        "Cancel",
+        "Start",
+        "Stop",
+        "SuggestUpdate1",
+        "SuggestUpdate2",
+        "UpdateNow",
+        "Later",
+        "DownloadNowMessage",
+        "DownloadFail",
+        "LaterMessage",
+        "InstallNow",
+        "undo",
+        "Downloading",
+        "EngineRunning",
+        "EngineStopped",
+        "StatusUnreadable",
+        "EngineNotStarted",
+        "EngineLost",
+        "SettingsNotSaved",
+        "SettingsNotStored",
+        "StoredValuesUnreadable",
+        "LogNotWritten",
+        "ConfigRejected",
+        "ConnectionNotSmooth",
+        "ClientConnected",
+        "SwitchToolTip",
+        "SwitchName",
+        "AppName",
+        "VersionLine",
+        "PopupTitle",
+        "NewPin",
+        "CannotStart",
+    };
+    static_assert(std::size(names) == kTextIdCount, "one name for each text id");
+    return QString::fromLatin1(names[static_cast<int>(id)]);
+}
+
+QString displayText(TextId id) {
+    return displayTextByName(textIdName(id));
+}
+
+QString displayTextByName(const QString& id) {
     static const QHash<QString, QString> byId = [] {
         QHash<QString, QString> map;
         for (const auto& [key, text] : displayTexts()) map.insert(key, text);

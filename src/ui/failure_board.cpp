@@ -13,10 +13,10 @@ FailureBoard& FailureBoard::instance() {
 FailureBoard::FailureBoard() {
     Core& core = Core::instance();
     connect(&core, &Core::startFailed, this, [this](int result) {
-        set(Kind::engineStart, displayText(QStringLiteral("EngineNotStarted")).arg(result));
+        set(Kind::engineStart, displayText(TextId::EngineNotStarted).arg(result));
     });
     connect(&core, &Core::engineLost, this, [this](const QString& reason) {
-        set(Kind::engineLost, displayText(QStringLiteral("EngineLost")).arg(reason));
+        set(Kind::engineLost, displayText(TextId::EngineLost).arg(reason));
     });
     connect(&core, &Core::runningChanged, this, [this](bool running) {
         if (!running) return;
@@ -27,11 +27,11 @@ FailureBoard::FailureBoard() {
         if (problem.isEmpty()) {
             clear(Kind::status);
         } else {
-            set(Kind::status, displayText(QStringLiteral("StatusUnreadable")).arg(problem));
+            set(Kind::status, displayText(TextId::StatusUnreadable).arg(problem));
         }
     });
     const auto logFailed = [this](const QString& text) {
-        set(Kind::log, displayText(QStringLiteral("LogNotWritten")).arg(text));
+        set(Kind::log, displayText(TextId::LogNotWritten).arg(text));
     };
     connect(&LogHealth::instance(), &LogHealth::failed, this, logFailed);
     if (!LogHealth::instance().firstFailure().isEmpty())
@@ -39,12 +39,12 @@ FailureBoard::FailureBoard() {
     // What start-up could not read or store is known before any window.
     const UserPreferences& prefs = UserPreferences::instance();
     if (!prefs.loadProblems.isEmpty()) {
-        set(Kind::storedValues, displayText(QStringLiteral("StoredValuesUnreadable"))
+        set(Kind::storedValues, displayText(TextId::StoredValuesUnreadable)
                                     .arg(prefs.loadProblems.join(QLatin1Char('\n'))));
     }
     if (!prefs.saveError.isEmpty()) {
-        set(Kind::settingsNotSaved, displayText(QStringLiteral("SettingsNotStored"))
-                                        .arg(prefs.location(), prefs.saveError));
+        set(Kind::settingsNotSaved,
+            displayText(TextId::SettingsNotStored).arg(prefs.location(), prefs.saveError));
     }
 }
 

@@ -21,7 +21,7 @@ PopupMenu::PopupMenu(int id, QJsonObject arguments, WindowChannel* channel, QWid
       args(std::move(arguments)),
       _channel(channel) {
     setObjectName(QStringLiteral("PopupMenu"));
-    setWindowTitle(displayText(QStringLiteral("PopupTitle")));
+    setWindowTitle(displayText(TextId::PopupTitle));
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(220, 140);
     // Set-up: ask the previous window to close, read the state, take calls.

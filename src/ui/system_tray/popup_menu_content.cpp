@@ -42,23 +42,23 @@ PopupMenuContent::PopupMenuContent(std::function<void(bool)> toggle, Action star
     layout->setSpacing(4);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(14, 0, 14, 0);
-    auto* label = new SelectableText(displayText(QStringLiteral("AppName")));
+    auto* label = new SelectableText(displayText(TextId::AppName));
     label->setBold(true);
     row->addWidget(label, 1);
     _switch = new UISwitch(_blocTrayStart && _blocTrayStart->state(),
                            [this](bool value) { _onToggleStart(value); });
-    _switch->setToolTip(displayText(QStringLiteral("SwitchToolTip")));
-    _switch->setAccessibleName(displayText(QStringLiteral("SwitchName")));
+    _switch->setToolTip(displayText(TextId::SwitchToolTip));
+    _switch->setAccessibleName(displayText(TextId::SwitchName));
     row->addWidget(_switch);
     layout->addLayout(row);
     if (_blocTrayStart)
         _blocTrayStart->listen(_switch, [this](bool started) { _switch->setValue(started); });
 
     layout->addWidget(makeRule(style::kDivider));
-    _open = textButton(displayText(QStringLiteral("Open")));
+    _open = textButton(displayText(TextId::Open));
     layout->addWidget(_open);
     layout->addWidget(makeRule(style::kDivider));
-    _quit = textButton(displayText(QStringLiteral("Quit")));
+    _quit = textButton(displayText(TextId::Quit));
     layout->addWidget(_quit);
     connect(_open, &QPushButton::clicked, this, [this] {
         if (onOpen) onOpen();

@@ -13,7 +13,7 @@ EmptySection::EmptySection(QWidget* parent) : QWidget(parent) {
     layout->setSpacing(10);
     layout->addSpacing(70);
     layout->addWidget(new IconView(IconKind::information, style::kAccent, 60), 0, Qt::AlignHCenter);
-    auto* text = new SelectableText(displayText(QStringLiteral("ServiceEmpty")));
+    auto* text = new SelectableText(displayText(TextId::ServiceEmpty));
     text->setObjectName(QStringLiteral("emptyText"));
     text->setAlignment(Qt::AlignHCenter);
     text->setColor(style::kAccent);

@@ -21,8 +21,7 @@ MonitoringPage::MonitoringPage(const ScreenContext& context, QWidget* parent) : 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(
-        pageHeading(IconKind::bulletedList, displayText(QStringLiteral("Monitoring"))));
+    layout->addWidget(pageHeading(IconKind::bulletedList, displayText(TextId::Monitoring)));
 
     _scroll = new UIScrollView;
     auto* clientArea = new QWidget;

@@ -13,7 +13,7 @@ namespace {
 
 // "• Client: " in bold, in front of a value that wraps in the rest of the line. A layout, not
 // a widget: a page of entries is built in one go, and every widget costs there.
-QHBoxLayout* subtitleRow(const QString& labelId, SelectableText* value) {
+QHBoxLayout* subtitleRow(TextId labelId, SelectableText* value) {
     auto* layout = new QHBoxLayout;
     layout->setContentsMargins(30, 0, 0, 0);
     layout->setSpacing(0);
@@ -50,8 +50,8 @@ Section::Section(QWidget* parent) : QWidget(parent) {
     _client->setColor(style::kAccent);
     _status = new SelectableText;
     _status->setColor(style::kAccent);
-    layout->addLayout(subtitleRow(QStringLiteral("Client"), _client));
-    layout->addLayout(subtitleRow(QStringLiteral("Status"), _status));
+    layout->addLayout(subtitleRow(TextId::Client, _client));
+    layout->addLayout(subtitleRow(TextId::Status, _status));
     layout->addSpacing(6);
     layout->addWidget(makeRule(style::kDivider));
 }

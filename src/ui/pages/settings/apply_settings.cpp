@@ -18,9 +18,8 @@ bool applySettings(const QString& name, const QStringList& pinNumber, double bit
         // Values the next start would not know must not reach the engine: paired devices
         // would lose their PIN at the next start.
         std::tie(prefs.name, prefs.pinNumber, prefs.bitrate) = before;
-        board.set(
-            FailureBoard::Kind::settingsNotSaved,
-            displayText(QStringLiteral("SettingsNotSaved")).arg(prefs.location(), prefs.saveError));
+        board.set(FailureBoard::Kind::settingsNotSaved,
+                  displayText(TextId::SettingsNotSaved).arg(prefs.location(), prefs.saveError));
         return false;
     }
     board.clear(FailureBoard::Kind::settingsNotSaved);

@@ -19,7 +19,7 @@ BitrateLimit::BitrateLimit(BlocEnabledApply* bloc, QWidget* parent)
       _userPreferences(UserPreferences::instance()),
       _settingsConfig(SettingsConfig::instance()),
       _blocEnabledApply(bloc) {
-    _title = new SectionTitle(IconKind::twoWayArrows, displayText(QStringLiteral("Bitrate")));
+    _title = new SectionTitle(IconKind::twoWayArrows, displayText(TextId::Bitrate));
     QVBoxLayout* layout = sectionColumn(this, _title, 16);
 
     _slider = new QSlider(Qt::Horizontal);
@@ -27,7 +27,7 @@ BitrateLimit::BitrateLimit(BlocEnabledApply* bloc, QWidget* parent)
     _slider->setPageStep(1);
     _slider->setTickPosition(QSlider::TicksBelow);
     _slider->setTickInterval(1);
-    _slider->setAccessibleName(displayText(QStringLiteral("Bitrate")));
+    _slider->setAccessibleName(displayText(TextId::Bitrate));
     _slider->setStyleSheet(QStringLiteral(
         "QSlider::groove:horizontal { height: 4px; background: #D6ECEC; border-radius: 2px; }"
         "QSlider::sub-page:horizontal { background: #38A3A3; border-radius: 2px; }"

@@ -16,12 +16,12 @@ Name::Name(BlocEnabledApply* bloc, QWidget* parent)
       _userPreferences(UserPreferences::instance()),
       _settingsConfig(SettingsConfig::instance()),
       _blocEnabledApply(bloc) {
-    QVBoxLayout* layout = sectionColumn(
-        this, new SectionTitle(IconKind::computer, displayText(QStringLiteral("Name"))));
+    QVBoxLayout* layout =
+        sectionColumn(this, new SectionTitle(IconKind::computer, displayText(TextId::Name)));
     _field = new UITextformfield(
         _settingsConfig.nameController, [this](const QString& text) { onChanged(text); },
-        displayText(QStringLiteral("NameHintText")));
-    _field->setAccessibleName(displayText(QStringLiteral("Name")));
+        displayText(TextId::NameHintText));
+    _field->setAccessibleName(displayText(TextId::Name));
     _field->installEventFilter(this);
     layout->addWidget(_field);
     _initWidget();

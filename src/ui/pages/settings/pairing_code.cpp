@@ -40,15 +40,15 @@ PinNumber::PinNumber(BlocEnabledApply* bloc, QWidget* parent)
       _userPreferences(UserPreferences::instance()),
       _settingsConfig(SettingsConfig::instance()),
       _blocEnabledApply(bloc) {
-    QVBoxLayout* layout = sectionColumn(
-        this, new SectionTitle(IconKind::link, displayText(QStringLiteral("PinNumber"))));
+    QVBoxLayout* layout =
+        sectionColumn(this, new SectionTitle(IconKind::link, displayText(TextId::PinNumber)));
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
     for (EditingBuffer* buffer : std::as_const(_settingsConfig.pinControllers)) {
         row->addWidget(new PairingNumber(buffer));
     }
     row->addStretch(1);
-    _refresh = new IconButton(displayText(QStringLiteral("NewPin")));
+    _refresh = new IconButton(displayText(TextId::NewPin));
     _refresh->setIcon(makeIcon(IconKind::refresh, style::kAccent));
     _refresh->setIconSize(QSize(26, 26));
     connect(_refresh, &QToolButton::clicked, this, &PinNumber::_setRandomNumbers);

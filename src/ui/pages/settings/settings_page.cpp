@@ -36,9 +36,9 @@ SettingsPage::SettingsPage(const ScreenContext& context, QWidget* parent) : QWid
 
     // Header: it does not scroll.
     _apply = new UIElevatedButton(
-        displayText(QStringLiteral("Apply")), [this] { _setCoreConfig(); },
+        displayText(TextId::Apply), [this] { _setCoreConfig(); },
         _blocEnabledApply && _blocEnabledApply->state());
-    layout->addWidget(pageHeading(IconKind::gear, displayText(QStringLiteral("Settings")), _apply));
+    layout->addWidget(pageHeading(IconKind::gear, displayText(TextId::Settings), _apply));
     if (_blocEnabledApply) {
         // Only the button follows the Apply state; the page is not rebuilt by it.
         _blocEnabledApply->listen(_apply,
@@ -64,8 +64,8 @@ SettingsPage::SettingsPage(const ScreenContext& context, QWidget* parent) : QWid
     layout->addWidget(_failures);
 
     // Which version runs, for a user reporting a problem; small and out of the way.
-    auto* version = new QLabel(
-        displayText(QStringLiteral("VersionLine")).arg(QCoreApplication::applicationVersion()));
+    auto* version =
+        new QLabel(displayText(TextId::VersionLine).arg(QCoreApplication::applicationVersion()));
     version->setObjectName(QStringLiteral("versionLine"));
     version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     version->setContentsMargins(16, 2, 16, 6);
@@ -77,9 +77,7 @@ SettingsPage::SettingsPage(const ScreenContext& context, QWidget* parent) : QWid
     // The engine's answer to settings it refused is told to the user.
     connect(&Core::instance(), &Core::configRejected, this, [this](const QStringList& errors) {
         Notice::show(
-            this,
-            displayText(QStringLiteral("ConfigRejected")).arg(errors.join(QStringLiteral("; "))),
-            5000);
+            this, displayText(TextId::ConfigRejected).arg(errors.join(QStringLiteral("; "))), 5000);
     });
 }
 
