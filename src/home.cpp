@@ -97,7 +97,9 @@ void Home::_initWidget() {
 }
 
 void Home::build() {
-    if (_blocEnabledApply) _blocEnabledApply->add(DisableApply{true, true, true, true});
+    if (_blocEnabledApply)
+        _blocEnabledApply->add(DisableApply{
+            .checkChanges = true, .restoreName = true, .restorePin = true, .restoreBitrate = true});
     _monitoringButton->setColor(showMonitoring ? style::kSelectedPage : style::kUnselectedPage);
     _settingsButton->setColor(showMonitoring ? style::kUnselectedPage : style::kSelectedPage);
     if (_page) {

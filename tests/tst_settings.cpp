@@ -49,7 +49,8 @@ private:
     void openPage() {
         window = std::make_unique<QWidget>();
         window->resize(430, 480);
-        apply().add(DisableApply{true, true, true, true});
+        apply().add(DisableApply{
+            .checkChanges = true, .restoreName = true, .restorePin = true, .restoreBitrate = true});
         page = new SettingsPage(ScreenContext(root.get()), window.get());
         page->resize(430, 480);
         window->show();

@@ -100,6 +100,6 @@ void BitrateLimit::decide() {
     if (_settingsConfig.sliderValue != _userPreferences.prevBitrate) {
         _blocEnabledApply->add(EnableApply{});
     } else {
-        _blocEnabledApply->add(DisableApply{true, false, false, true});
+        _blocEnabledApply->add(DisableApply{.checkChanges = true, .restoreBitrate = true});
     }
 }

@@ -35,9 +35,9 @@ void Name::_initWidget() {
 void Name::onChanged(const QString& text) {
     if (!_blocEnabledApply) return;
     if (text.isEmpty()) {
-        _blocEnabledApply->add(DisableApply{false, true});
+        _blocEnabledApply->add(DisableApply{.restoreName = true});
     } else if (text == _userPreferences.prevName) {
-        _blocEnabledApply->add(DisableApply{true, true});
+        _blocEnabledApply->add(DisableApply{.checkChanges = true, .restoreName = true});
     } else {
         _blocEnabledApply->add(EnableApply{});
     }

@@ -71,6 +71,6 @@ void PinNumber::_setRandomNumbers() {
     if (_userPreferences.pinNumber == _userPreferences.prevPinNumber) {
         _blocEnabledApply->add(EnableApply{});
     } else {
-        _blocEnabledApply->add(DisableApply{true, false, true});
+        _blocEnabledApply->add(DisableApply{.checkChanges = true, .restorePin = true});
     }
 }

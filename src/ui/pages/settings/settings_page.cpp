@@ -83,7 +83,7 @@ SettingsPage::SettingsPage(const ScreenContext& context, QWidget* parent) : QWid
 
 void SettingsPage::_initWidget(const ScreenContext& context) {
     _blocEnabledApply = context.blocEnabledApply();
-    if (_blocEnabledApply) _blocEnabledApply->add(DisableApply{true});
+    if (_blocEnabledApply) _blocEnabledApply->add(DisableApply{.checkChanges = true});
 }
 
 void SettingsPage::_setCoreConfig() {
@@ -93,5 +93,5 @@ void SettingsPage::_setCoreConfig() {
                        settings.sliderValue)) {
         return;
     }
-    if (_blocEnabledApply) _blocEnabledApply->add(DisableApply{true});
+    if (_blocEnabledApply) _blocEnabledApply->add(DisableApply{.checkChanges = true});
 }
