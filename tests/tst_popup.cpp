@@ -4,10 +4,13 @@
 #include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLoggingCategory>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include "blocs/tray_start_bloc.h"
@@ -273,6 +276,16 @@ private slots:
     void idleConnectionsAreCappedAndDropped() {
         WindowChannel::setIdleTimeoutForTesting(500);
         WindowChannel& channel = main->channel;
+        // Each refusal and each drop leaves a developer's trace.
+        QLoggingCategory::setFilterRules(QStringLiteral("varnoth.windowchannel.debug=true"));
+        const auto quiet = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+        for (int i = 0; i < 8; ++i) {
+            QTest::ignoreMessage(
+                QtDebugMsg, QRegularExpression("window 0 refused a connection: 32 connections"));
+        }
+        for (int i = 0; i < WindowChannel::kMaxConnections; ++i) {
+            QTest::ignoreMessage(QtDebugMsg, "window 0 dropped a silent connection");
+        }
         std::vector<std::unique_ptr<QLocalSocket>> idle;
         for (int i = 0; i < WindowChannel::kMaxConnections + 8; ++i) {
             auto socket = std::make_unique<QLocalSocket>();

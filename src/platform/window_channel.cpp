@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include "platform/diagnostics.h"
 #include "platform/window_channel_os.h"
 
 int WindowChannel::_timeoutMs = 3000;
@@ -92,14 +93,22 @@ bool WindowChannel::listen() {
 
 void WindowChannel::accept() {
     while (QLocalSocket* socket = _server->nextPendingConnection()) {
-        if (!window_channel_os::peerIsThisUser(socket) || _peers.size() >= kMaxConnections) {
+        const bool thisUser = window_channel_os::peerIsThisUser(socket);
+        if (!thisUser || _peers.size() >= kMaxConnections) {
+            qCDebug(lcWindowChannel).noquote()
+                << "window" << _windowId << "refused a connection:"
+                << (thisUser ? QStringLiteral("%1 connections already").arg(_peers.size())
+                             : QStringLiteral("the peer is another user"));
             socket->abort();
             socket->deleteLater();
             continue;
         }
         auto* idle = new QTimer(socket);
         idle->setSingleShot(true);
-        connect(idle, &QTimer::timeout, this, [this, socket] { drop(socket); });
+        connect(idle, &QTimer::timeout, this, [this, socket] {
+            qCDebug(lcWindowChannel) << "window" << _windowId << "dropped a silent connection";
+            drop(socket);
+        });
         idle->start(_idleMs);
         _peers.insert(socket, Peer{{}, idle});
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
@@ -134,6 +143,9 @@ void WindowChannel::readFrom(QLocalSocket* socket) {
                                 request.value("argument").isString() &&
                                 request.value("id").isDouble() && request.value("from").isDouble();
         if (!wellFormed) {
+            qCDebug(lcWindowChannel)
+                << "window" << _windowId << "dropped a connection:"
+                << (result == FrameReader::Result::bad ? "frame size" : "not a call");
             emit badFrame(result == FrameReader::Result::bad ? QStringLiteral("frame size")
                                                              : QStringLiteral("not a call"));
             drop(socket);

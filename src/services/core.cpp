@@ -13,6 +13,7 @@
 
 #include "blocs/services_bloc.h"
 #include "models/service.h"
+#include "platform/diagnostics.h"
 #include "platform/engine_library.h"
 #include "platform/loopback_listener.h"
 #include "services/secure_random.h"
@@ -223,6 +224,7 @@ void Core::openChannel(const ScreenContext& context, quint16 port, const QString
                     .arg(port));
             return;
         }
+        qCDebug(lcAdmin).noquote() << "admin channel open to" << address.toString() << port;
         _connecting = nullptr;
         webSocket = socket;
         attachListeners(socket, context);
@@ -324,6 +326,7 @@ void Core::receive(const ScreenContext& context, const QString& text) {
     // waits is decoded and handled now, and meanwhile its further messages stay in the
     // socket and, beyond that, in the peer.
     if (_received.size() > size_t(kWaitingLimit)) {
+        qCDebug(lcAdmin) << "holding the engine back:" << _received.size() << "messages wait";
         while (!_received.empty()) {
             decodeNext();
             BlocServices* bloc = context.blocServices();
@@ -336,7 +339,11 @@ void Core::receive(const ScreenContext& context, const QString& text) {
 void Core::decodeNext() {
     const Received next = std::move(_received.front());
     _received.pop_front();
-    if (const auto status = statusFromJson(next.text)) _parseStatus(next.context, *status);
+    if (const auto status = statusFromJson(next.text)) {
+        _parseStatus(next.context, *status);
+    } else {
+        qCDebug(lcAdmin) << "not an engine message:" << next.text.left(200);
+    }
 }
 
 void Core::decodeReceived() {

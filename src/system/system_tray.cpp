@@ -1,6 +1,7 @@
 #include "system/system_tray.h"
 
 #include "blocs/services_bloc.h"
+#include "platform/diagnostics.h"
 #include "platform/window_manager.h"
 #include "services/core.h"
 #include "ui/display_texts.h"
@@ -35,6 +36,7 @@ void SystemTray::init() {
 }
 
 void SystemTray::handleEvent(const QString& event) {
+    qCDebug(lcTray).noquote() << "tray event" << event;
     if (event == QLatin1String("right-click")) {
         _popupMenu();
     } else if (event == QLatin1String("message-click")) {
