@@ -8,6 +8,7 @@
 #include "models/service.h"
 #include "services/core.h"
 #include "services/user_preferences.h"
+#include "support/engine_messages.h"
 #include "test_support.h"
 
 namespace {
@@ -26,19 +27,8 @@ protected:
     }
 };
 
-QStringList names(const ServiceListRef& list) {
-    QStringList result;
-    for (const ServicePtr& s : *list) result << s->name;
-    return result;
-}
-
-QString describe(const ServiceListRef& list) {
-    QStringList result;
-    for (const ServicePtr& s : *list) {
-        result << QStringLiteral("%1|%2|%3").arg(s->name, s->client).arg(int(s->status));
-    }
-    return result.join(QLatin1Char(','));
-}
+using testing::describe;
+using testing::names;
 
 // Collects every announced list of a BlocServices.
 struct Publications {

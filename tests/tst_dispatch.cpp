@@ -10,41 +10,16 @@
 #include "models/service.h"
 #include "services/core.h"
 #include "services/user_preferences.h"
+#include "support/engine_messages.h"
 #include "test_support.h"
 
 namespace {
 
-QString describe(const ServiceListRef& list) {
-    QStringList result;
-    for (const ServicePtr& s : *list) {
-        result << QStringLiteral("%1|%2|%3").arg(s->name, s->client).arg(int(s->status));
-    }
-    return result.join(QLatin1Char(','));
-}
-
-QByteArray engineEvent(const QString& src, const QString& service, const QString& name,
-                       const QJsonObject& content = {}) {
-    QJsonObject e{{"name", name}};
-    if (!content.isEmpty()) e.insert("content", content);
-    return QJsonDocument(
-               QJsonObject{{"subject", "event.occurred"},
-                           {"body", QJsonObject{{"src", src}, {"service", service}, {"event", e}}}})
-        .toJson(QJsonDocument::Compact);
-}
-
-QByteArray connected(const QString& service) {
-    return engineEvent("service", service, "connected");
-}
-QByteArray stateChanged(const QString& service, const QString& state,
-                        const QString& src = "service") {
-    return engineEvent(src, service, "state.changed", {{"state", state}});
-}
-QByteArray clientEvent(const QString& service, const QString& name, const QString& agent,
-                       const QString& state = {}) {
-    QJsonObject content{{"userAgent", agent}};
-    if (!state.isEmpty()) content.insert("state", state);
-    return engineEvent("client", service, name, content);
-}
+using testing::clientEvent;
+using testing::connected;
+using testing::describe;
+using testing::engineEvent;
+using testing::stateChanged;
 
 // A window's worth of state holders with a record of what the client list announced.
 struct Window {

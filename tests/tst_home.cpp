@@ -2,9 +2,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QSlider>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTimer>
@@ -17,6 +18,7 @@
 #include "models/settings_config.h"
 #include "services/core.h"
 #include "services/user_preferences.h"
+#include "support/engine_messages.h"
 #include "test_support.h"
 #include "ui/alert.h"
 #include "ui/failure_board.h"
@@ -183,14 +185,9 @@ private slots:
     }
 
     void engineDyingMidStreamTurnsTheSwitchOffAndCanStartAgain() {
-        const QString scenario = testing::isolatedHome().filePath(QStringLiteral("dies.json"));
-        QFile file(scenario);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(R"([{"json": {"subject": "event.occurred", "body": {"src": "service",
-                        "service": "Game", "event": {"name": "connected"}}}},
-                      {"delay": 300, "vanish": true}])");
-        file.close();
-        qputenv("VARNOTH_ENGINE_SCENARIO", scenario.toLocal8Bit());
+        const testing::Scenario scenario(
+            QJsonArray{QJsonObject{{"text", QString::fromUtf8(testing::connected("Game"))}},
+                       QJsonObject{{"delay", 300}, {"vanish", true}}});
         testing::clearLog();
         open(false);
         auto* page = qobject_cast<MonitoringPage*>(home()->page());
@@ -208,7 +205,6 @@ private slots:
         QTest::mouseClick(home()->startSwitch(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord("admin.connected").size(), 2, 3000);
         QTRY_COMPARE_WITH_TIMEOUT(page->shownList()->size(), 1, 3000);
-        qputenv("VARNOTH_ENGINE_SCENARIO", "none");
     }
 
     // A stop, asked for or not, is told once and stops the engine once.
@@ -220,13 +216,9 @@ private slots:
 
     void eachStopIsToldOnceAndStopsTheEngineOnce() {
         QFETCH(bool, engineVanishes);
-        const QString scenario = testing::isolatedHome().filePath(QStringLiteral("ends.json"));
-        QFile file(scenario);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(engineVanishes ? R"([{"delay": 500, "vanish": true}])" : "[]");
-        file.close();
-        qputenv("VARNOTH_ENGINE_SCENARIO", scenario.toLocal8Bit());
-        const auto restore = qScopeGuard([] { qputenv("VARNOTH_ENGINE_SCENARIO", "none"); });
+        const testing::Scenario scenario(
+            engineVanishes ? QJsonArray{QJsonObject{{"delay", 500}, {"vanish", true}}}
+                           : QJsonArray{});
         testing::clearLog();
         open(false);
         QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord("admin.connected").size(), 1, 3000);
