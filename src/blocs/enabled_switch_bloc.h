@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens_guard.h"
+
 #include "blocs/flag_bloc.h"
 
 struct ToggleEnabledSwitch {

@@ -5,11 +5,11 @@
 #include "blocs/start_bloc.h"
 #include "services/core.h"
 
-ScreenRoot::ScreenRoot(QObject* parent) : QObject(parent) {
+ScreenRoot::ScreenRoot(QObject* parent) : ScreenTree(parent) {
     // An engine that this window started and that could not start or went away turns the
     // start state off, which stops it for good; Core itself only tells what happened.
     const auto turnOff = [this] {
-        if (Core::instance().startedFor().root() != this) return;
+        if (Core::instance().startedFor().tree() != this) return;
         blocStart().add(StartToggle{ScreenContext(this), false});
     };
     connect(&Core::instance(), &Core::startFailed, this, turnOff);
@@ -32,14 +32,27 @@ BlocEnabledApply& ScreenRoot::blocEnabledApply() {
     return *_blocEnabledApply;
 }
 
+ClientList* ScreenRoot::clientList() {
+    return &blocServices();
+}
+
+namespace {
+ScreenRoot* rootOf(const ScreenContext& context) {
+    return qobject_cast<ScreenRoot*>(context.tree());
+}
+}  // namespace
+
 BlocEnabledApply* ScreenContext::blocEnabledApply() const {
-    return _root ? &_root->blocEnabledApply() : nullptr;
+    ScreenRoot* root = rootOf(*this);
+    return root ? &root->blocEnabledApply() : nullptr;
 }
 
 BlocStart* ScreenContext::blocStart() const {
-    return _root ? &_root->blocStart() : nullptr;
+    ScreenRoot* root = rootOf(*this);
+    return root ? &root->blocStart() : nullptr;
 }
 
 BlocServices* ScreenContext::blocServices() const {
-    return _root ? &_root->blocServices() : nullptr;
+    ScreenRoot* root = rootOf(*this);
+    return root ? &root->blocServices() : nullptr;
 }

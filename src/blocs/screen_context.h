@@ -1,16 +1,14 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
+#include "screens_guard.h"
+
 #include <memory>
 
-class BlocEnabledApply;
-class BlocStart;
-class BlocServices;
+#include "services/screen_context.h"
 
 // The root of the main window's screen tree: it owns the state holders that the window
 // shares and makes each on its first lookup.
-class ScreenRoot : public QObject {
+class ScreenRoot : public ScreenTree {
     Q_OBJECT
 public:
     explicit ScreenRoot(QObject* parent = nullptr);
@@ -19,26 +17,10 @@ public:
     BlocStart& blocStart();
     BlocServices& blocServices();
     BlocEnabledApply& blocEnabledApply();
+    ClientList* clientList() override;
 
 private:
     std::unique_ptr<BlocStart> _blocStart;
     std::unique_ptr<BlocServices> _blocServices;
     std::unique_ptr<BlocEnabledApply> _blocEnabledApply;
-};
-
-// An optional handle to the running main window's screen tree. It stays safe when the window
-// is gone: the lookups then answer nothing and posting through it does nothing.
-class ScreenContext {
-public:
-    ScreenContext() = default;
-    explicit ScreenContext(ScreenRoot* root) : _root(root) {}
-
-    bool isPresent() const { return !_root.isNull(); }
-    ScreenRoot* root() const { return _root.data(); }
-    BlocStart* blocStart() const;
-    BlocServices* blocServices() const;
-    BlocEnabledApply* blocEnabledApply() const;
-
-private:
-    QPointer<ScreenRoot> _root;
 };

@@ -1,36 +1,22 @@
 #pragma once
 
+#include "screens_guard.h"
+
 #include <optional>
 #include <variant>
 
 #include "blocs/bloc.h"
+#include "models/client_list.h"
 #include "models/service.h"
 
-struct AddService {
-    QString name;
-    QString client;
-    QString state;
-};
-// Changes and removals name their service: the entry is looked up when the event is
-// handled, so events may be queued behind others that add or remove entries.
-struct SetService {
-    std::optional<QString> name;
-    std::optional<QString> client;
-    std::optional<EventStatus> status;
-};
-struct RemoveService {
-    std::optional<QString> name;
-};
-struct RemoveAllService {};
-struct ResetService {};
-struct RestoreService {};
-using ServicesEvent = std::variant<AddService, SetService, RemoveService, RemoveAllService,
-                                   ResetService, RestoreService>;
-
 // Applies client-list events to the model and publishes the list in display order.
-class BlocServices : public Bloc<ServiceListRef, ServicesEvent> {
+class BlocServices : public Bloc<ServiceListRef, ServicesEvent>, public ClientList {
 public:
     explicit BlocServices(QObject* parent = nullptr);
+
+    void post(ServicesEvent event) override { add(std::move(event)); }
+    int waitingEvents() const override { return pendingEvents(); }
+    bool handleWaitingNow() override { return settle(); }
 
     ServiceConfig& serviceConfig;
 

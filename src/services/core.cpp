@@ -11,7 +11,6 @@
 #include <cmath>
 #include <utility>
 
-#include "blocs/services_bloc.h"
 #include "models/service.h"
 #include "platform/diagnostics.h"
 #include "platform/engine_library.h"
@@ -275,7 +274,7 @@ void Core::shutdown(const ScreenContext& context) {
     }
     serviceConfig.removeAll();
     _received.clear();
-    if (BlocServices* bloc = context.blocServices()) bloc->add(RemoveAllService{});
+    if (ClientList* list = context.clientList()) list->post(RemoveAllService{});
     _shutdown();
     setRunning(false);
 }
@@ -329,9 +328,9 @@ void Core::receive(const ScreenContext& context, const QString& text) {
         qCDebug(lcAdmin) << "holding the engine back:" << _received.size() << "messages wait";
         while (!_received.empty()) {
             decodeNext();
-            BlocServices* bloc = context.blocServices();
+            ClientList* list = context.clientList();
             // Inside one of the list's handlers nothing can move: read on.
-            if (bloc && bloc->pendingEvents() > kWaitingLimit && !bloc->settle()) break;
+            if (list && list->waitingEvents() > kWaitingLimit && !list->handleWaitingNow()) break;
         }
     }
 }
@@ -352,8 +351,8 @@ void Core::decodeReceived() {
     budget.start();
     while (!_received.empty() && budget.elapsed() < kDecodeBudgetMs) {
         // The list is behind: it catches up first.
-        const BlocServices* bloc = _received.front().context.blocServices();
-        if (bloc && bloc->pendingEvents() > kWaitingLimit) break;
+        const ClientList* list = _received.front().context.clientList();
+        if (list && list->waitingEvents() > kWaitingLimit) break;
         decodeNext();
     }
     if (!_received.empty() && !std::exchange(_decodePosted, true)) {
@@ -372,17 +371,17 @@ QString Core::clientDisplayText(const QString& userAgent) {
 }
 
 void Core::_restoreState(const ScreenContext& context) {
-    if (BlocServices* bloc = context.blocServices()) {
-        bloc->add(ResetService{});
-        bloc->add(RestoreService{});
+    if (ClientList* list = context.clientList()) {
+        list->post(ResetService{});
+        list->post(RestoreService{});
     }
 }
 
 void Core::_parseStatus(const ScreenContext& context, const Status& status) {
     const Body& body = status.body;
-    BlocServices* bloc = context.blocServices();
-    const auto post = [bloc](ServicesEvent event) {
-        if (bloc) bloc->add(std::move(event));
+    ClientList* list = context.clientList();
+    const auto post = [list](ServicesEvent event) {
+        if (list) list->post(std::move(event));
     };
     if (status.subject == QLatin1String("event.occurred")) {
         if (body.src == QLatin1String("client")) {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "blocs/screen_context.h"
+#include "services/screen_context.h"
 #include "json/status.h"
 #include "models/event_status.h"
 #include "services/log_editor.h"

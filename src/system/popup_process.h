@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens_guard.h"
+
 #include <QStringList>
 
 // The tray popup's own process (`varnoth multi_window ID ARGS`): its window until it closes.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens_guard.h"
+
 #include <QList>
 #include <QObject>
 #include <memory>

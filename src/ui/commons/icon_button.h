@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens_guard.h"
+
 #include <QToolButton>
 
 // A flat button showing only an icon, named for tooltips and screen readers, reachable with

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens_guard.h"
+
 #include "models/editing_buffer.h"
 
 // Limits a text to a number of UTF-8 bytes, cutting only between whole user-perceived

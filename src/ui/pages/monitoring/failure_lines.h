@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens_guard.h"
+
 #include <QLabel>
 
 // The foot of a page: what is wrong right now and lasts until it is mended (for instance,
