@@ -10,10 +10,10 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <QWebSocket>
-#include <openssl/crypto.h>
 
 #include <cstdio>
 
+#include "http_request.h"
 #include "record.h"
 
 namespace engine {
@@ -23,36 +23,8 @@ std::atomic<qint64> g_lastUnsentBytes{0};
 namespace {
 constexpr qsizetype kMaxRequestHead = 16 * 1024;
 constexpr int kHandshakeTimeoutMs = 5000;
-constexpr int kClientStepMs = 150;
 const QString kAdminPath = QStringLiteral("/ws-api/admin");
 const QString kClientPath = QStringLiteral("/ws-api/client");
-
-struct RequestHead {
-    QString path;
-    QHash<QByteArray, QByteArray> headers;  // names in lower case
-};
-
-std::optional<RequestHead> parseHead(const QByteArray& head) {
-    const QList<QByteArray> lines = head.split('\n');
-    if (lines.isEmpty()) return std::nullopt;
-    const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
-    if (requestLine.size() != 3 || requestLine[0] != "GET") return std::nullopt;
-    RequestHead result;
-    result.path = QUrl(QString::fromLatin1(requestLine[1])).path();
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QByteArray line = lines[i].trimmed();
-        const qsizetype colon = line.indexOf(':');
-        if (colon <= 0) continue;
-        result.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
-    }
-    return result;
-}
-
-bool sameSecret(const QByteArray& given, const QByteArray& expected) {
-    if (given.size() != expected.size()) return false;
-    return CRYPTO_memcmp(given.constData(), expected.constData(),
-                         static_cast<size_t>(given.size())) == 0;
-}
 
 QByteArray compact(const QJsonObject& o) {
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
@@ -71,8 +43,9 @@ AdminServer::AdminServer(EngineConfig config, Scenario scenario, QObject* parent
         while (QWebSocket* ws = _adminWs.nextPendingConnection()) acceptAdmin(ws);
     });
     connect(&_clientWs, &QWebSocketServer::newConnection, this, [this] {
-        while (QWebSocket* ws = _clientWs.nextPendingConnection()) acceptClient(ws);
+        while (QWebSocket* ws = _clientWs.nextPendingConnection()) _clients.accept(ws);
     });
+    connect(&_clients, &ClientSessions::event, this, &AdminServer::broadcast);
 }
 
 AdminServer::~AdminServer() {
@@ -98,18 +71,14 @@ void AdminServer::closeAll() {
     _tls.close();
     const auto admins = _admins;
     for (QWebSocket* ws : admins) ws->close(QWebSocketProtocol::CloseCodeGoingAway);
-    const auto clients = _clients.keys();
-    for (QWebSocket* ws : clients) ws->close(QWebSocketProtocol::CloseCodeGoingAway);
+    _clients.closeAll();
 }
 
 bool AdminServer::hasOpenConnections() const {
     for (QWebSocket* ws : _admins) {
         if (ws->state() != QAbstractSocket::UnconnectedState) return true;
     }
-    for (auto it = _clients.cbegin(); it != _clients.cend(); ++it) {
-        if (it.key()->state() != QAbstractSocket::UnconnectedState) return true;
-    }
-    return false;
+    return _clients.hasOpenConnections();
 }
 
 void AdminServer::takePending() {
@@ -148,11 +117,7 @@ void AdminServer::inspect(QSslSocket* socket) {
     }
     QWebSocketServer* target = nullptr;
     if (head->path == kAdminPath) {
-        const QByteArray auth = head->headers.value("authorization");
-        const QByteArray expected = "admin:" + _config.adminKey.toUtf8();
-        const bool basic = auth.startsWith("Basic ");
-        const QByteArray given = QByteArray::fromBase64(auth.mid(6));
-        if (!basic || !sameSecret(given, expected) ||
+        if (!isAdmin(head->headers.value("authorization"), _config.adminKey) ||
             qEnvironmentVariableIsSet("VARNOTH_ENGINE_REFUSE_AUTH")) {
             record({{QStringLiteral("event"), QStringLiteral("admin.refused")}});
             answer(socket, 401, "Unauthorized", "WWW-Authenticate: Basic realm=\"varnoth\"\r\n");
@@ -235,8 +200,7 @@ void AdminServer::vanish() {
     _tls.close();
     const auto admins = _admins;
     for (QWebSocket* ws : admins) ws->abort();
-    const auto clients = _clients.keys();
-    for (QWebSocket* ws : clients) ws->abort();
+    _clients.abortAll();
     thread()->quit();
 }
 
@@ -330,50 +294,6 @@ void AdminServer::onAdminMessage(QWebSocket* ws, const QString& text) {
 void AdminServer::broadcast(const QByteArray& message) {
     const QString text = QString::fromUtf8(message);
     for (QWebSocket* ws : std::as_const(_admins)) ws->sendTextMessage(text);
-}
-
-void AdminServer::acceptClient(QWebSocket* ws) {
-    ws->setParent(this);
-    const QNetworkRequest request = ws->request();
-    Client client{QString::fromUtf8(request.rawHeader("X-Varnoth-Service")),
-                  QString::fromUtf8(request.rawHeader("User-Agent"))};
-    if (client.service.isEmpty()) {
-        ws->close(QWebSocketProtocol::CloseCodePolicyViolated);
-        ws->deleteLater();
-        return;
-    }
-    _clients.insert(ws, client);
-    record({{QStringLiteral("event"), QStringLiteral("client.connected")},
-            {QStringLiteral("service"), client.service}});
-    if (_serviceClients[client.service]++ == 0) {
-        broadcast(
-            eventMessage(QStringLiteral("service"), client.service, QStringLiteral("connected")));
-    }
-    QPointer<QWebSocket> guard(ws);
-    const char* states[] = {"ready", "connecting", "established"};
-    int delay = 0;
-    for (const char* state : states) {
-        QTimer::singleShot(delay, this, [this, guard, client, state] {
-            if (!guard) return;
-            broadcast(eventMessage(QStringLiteral("client"), client.service,
-                                   QStringLiteral("state.changed"), QString::fromLatin1(state),
-                                   client.userAgent));
-        });
-        delay += kClientStepMs;
-    }
-    connect(ws, &QWebSocket::disconnected, this, [this, ws] { clientLeft(ws); });
-}
-
-void AdminServer::clientLeft(QWebSocket* ws) {
-    const auto it = _clients.find(ws);
-    if (it == _clients.end()) return;
-    const Client client = it.value();
-    _clients.erase(it);
-    ws->deleteLater();
-    broadcast(eventMessage(QStringLiteral("client"), client.service,
-                           QStringLiteral("state.changed"), QStringLiteral("closed"),
-                           client.userAgent));
-    if (--_serviceClients[client.service] <= 0) _serviceClients.remove(client.service);
 }
 
 }  // namespace engine

@@ -1,16 +1,16 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <atomic>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QSslServer>
 #include <QWebSocketServer>
+#include <atomic>
 
 #include "certificate.h"
+#include "client_sessions.h"
 #include "engine_config.h"
 #include "pairing_guard.h"
 #include "scenario.h"
@@ -45,18 +45,11 @@ private:
     void acceptAdmin(QWebSocket* ws);
     void handOver(QSslSocket* socket, QWebSocketServer* target);
     void checkPairing(QSslSocket* socket, const QHash<QByteArray, QByteArray>& headers);
-    void acceptClient(QWebSocket* ws);
     void onAdminMessage(QWebSocket* ws, const QString& text);
     void play(QPointer<QWebSocket> ws, qsizetype from);
     qint64 unsentBytes(QWebSocket* ws) const;
     void vanish();
     void broadcast(const QByteArray& message);
-    void clientLeft(QWebSocket* ws);
-
-    struct Client {
-        QString service;
-        QString userAgent;
-    };
 
     EngineConfig _config;
     Scenario _scenario;
@@ -64,8 +57,7 @@ private:
     QWebSocketServer _adminWs;
     QWebSocketServer _clientWs;
     QList<QWebSocket*> _admins;
-    QHash<QWebSocket*, Client> _clients;
-    QHash<QString, int> _serviceClients;
+    ClientSessions _clients;
     QElapsedTimer _clock;
     PairingGuard _pairing{[this] { return _clock.elapsed(); }};
 };
