@@ -34,7 +34,9 @@ QByteArray compact(const QJsonObject& o) {
 AdminServer::AdminServer(EngineConfig config, Scenario scenario, QObject* parent)
     : QObject(parent),
       _config(std::move(config)),
-      _scenario(std::move(scenario)),
+      _player(
+          std::move(scenario), [this](QWebSocket* ws) { return unsentBytes(ws); },
+          [this] { vanish(); }),
       _adminWs(QStringLiteral("varnoth-core"), QWebSocketServer::NonSecureMode),
       _clientWs(QStringLiteral("varnoth-core"), QWebSocketServer::NonSecureMode) {
     _clock.start();
@@ -193,7 +195,7 @@ void AdminServer::acceptAdmin(QWebSocket* ws) {
         _admins.removeAll(ws);
         ws->deleteLater();
     });
-    play(ws, 0);
+    _player.play(ws);
 }
 
 void AdminServer::vanish() {
@@ -214,53 +216,6 @@ qint64 AdminServer::unsentBytes(QWebSocket* ws) const {
     const qint64 unsent = ws->bytesToWrite() + encrypted;
     g_lastUnsentBytes = unsent;
     return unsent;
-}
-
-void AdminServer::play(QPointer<QWebSocket> ws, qsizetype from) {
-    const qsizetype preludeSize = _scenario.prelude.size();
-    const qsizetype total = preludeSize + _scenario.steps.size() * _scenario.repeat;
-    const auto stepAt = [this, preludeSize](qsizetype i) -> const ScenarioStep& {
-        return i < preludeSize ? _scenario.prelude[i]
-                               : _scenario.steps[(i - preludeSize) % _scenario.steps.size()];
-    };
-    // Answers whether the scenario goes on.
-    const auto send = [this, stepAt](QWebSocket* socket, qsizetype i) {
-        const ScenarioStep& s = stepAt(i);
-        if (s.vanish) {
-            vanish();
-            return false;
-        }
-        const quint64 usualFrame = socket->outgoingFrameSize();
-        if (s.wholeFrame) socket->setOutgoingFrameSize(qMax<quint64>(s.payload.size(), 1));
-        s.binary ? socket->sendBinaryMessage(s.payload)
-                 : socket->sendTextMessage(QString::fromUtf8(s.payload));
-        socket->setOutgoingFrameSize(usualFrame);
-        return true;
-    };
-    // A long, repeated scenario is paced, and waits while the peer has not taken what we
-    // sent, so that the peer, not our send buffer, sets the speed; short ones go out at once,
-    // so that a burst reaches the peer in one read.
-    const bool paced = _scenario.repeat > 1;
-    const qsizetype chunk = paced ? 400 : 1000;
-    constexpr qint64 kSendBacklog = 256 * 1024;
-    if (paced && ws && unsentBytes(ws) > kSendBacklog) {
-        QTimer::singleShot(10, this, [this, ws, from] { play(ws, from); });
-        return;
-    }
-    for (qsizetype i = from; ws && i < total; ++i) {
-        const int delay = stepAt(i).delayMs;
-        if (delay > 0) {
-            QTimer::singleShot(delay, this, [this, ws, i, send] {
-                if (ws && send(ws, i)) play(ws, i + 1);
-            });
-            return;
-        }
-        if (!send(ws, i)) return;
-        if ((i + 1 - from) % chunk == 0 && i + 1 < total) {
-            QTimer::singleShot(paced ? 10 : 0, this, [this, ws, i] { play(ws, i + 1); });
-            return;
-        }
-    }
 }
 
 void AdminServer::onAdminMessage(QWebSocket* ws, const QString& text) {

@@ -14,6 +14,7 @@
 #include "engine_config.h"
 #include "pairing_guard.h"
 #include "scenario.h"
+#include "scenario_player.h"
 
 class QSslSocket;
 class QWebSocket;
@@ -46,13 +47,12 @@ private:
     void handOver(QSslSocket* socket, QWebSocketServer* target);
     void checkPairing(QSslSocket* socket, const QHash<QByteArray, QByteArray>& headers);
     void onAdminMessage(QWebSocket* ws, const QString& text);
-    void play(QPointer<QWebSocket> ws, qsizetype from);
     qint64 unsentBytes(QWebSocket* ws) const;
     void vanish();
     void broadcast(const QByteArray& message);
 
     EngineConfig _config;
-    Scenario _scenario;
+    ScenarioPlayer _player;
     QSslServer _tls;
     QWebSocketServer _adminWs;
     QWebSocketServer _clientWs;
