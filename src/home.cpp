@@ -36,9 +36,9 @@ void PageButton::setColor(const QColor& color) {
 
 Home::Home(const ScreenContext& context, QWidget* parent)
     : QWidget(parent),
+      showMonitoring(!UserPreferences::instance().firstInstalled),
       _settings(SettingsConfig::instance()),
       _monitoring(MonitoringConfig::instance()),
-      showMonitoring(!UserPreferences::instance().firstInstalled),
       _context(context) {
     setObjectName(QStringLiteral("Home"));
     auto* layout = new QVBoxLayout(this);

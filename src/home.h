@@ -39,13 +39,7 @@ class Home : public QWidget {
 public:
     explicit Home(const ScreenContext& context, QWidget* parent = nullptr);
 
-    SettingsConfig& _settings;
-    MonitoringConfig& _monitoring;
-    Alert _alert;
     bool showMonitoring;
-
-    void _onToggleStart(bool value);
-    void _onPressedPage(bool toMonitoring);
 
     PageButton* monitoringButton() const { return _monitoringButton; }
     PageButton* settingsButton() const { return _settingsButton; }
@@ -53,6 +47,12 @@ public:
     QWidget* page() const { return _page; }
 
 private:
+    SettingsConfig& _settings;
+    MonitoringConfig& _monitoring;
+    Alert _alert;
+    void _onToggleStart(bool value);
+    void _onPressedPage(bool toMonitoring);
+
     void _initWidget();
     void build();
 

@@ -27,11 +27,12 @@ public:
     SettingsConfig& settingsConfig;
 
     // True when the editing model holds nothing new.
-    bool _comparePrevValues() const;
 
 protected:
     void onEvent(const EnabledApplyEvent& event) override;
 
 private:
+    bool _comparePrevValues() const;
+
     void _backupPrevValues();
 };

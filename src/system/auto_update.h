@@ -17,13 +17,14 @@ public:
     static AutoUpdate& instance();
 
     std::optional<PackageInfo> appInfo;
-    std::optional<QString> _url;
-    std::optional<QString> _latestVersion;
 
     void init();
     bool isLatest() const { return true; }
 
 private:
+    std::optional<QString> _url;
+    std::optional<QString> _latestVersion;
+
     AutoUpdate() = default;
     static AutoUpdate* _update;
 };

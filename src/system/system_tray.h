@@ -31,7 +31,6 @@ public:
 
     void init();
     void showWindow();
-    void _popupMenu();
     void onCloseWindow();
     // The engine runs or not: the icon and its tooltip follow.
     void setEngineRunning(bool running);
@@ -41,6 +40,8 @@ public:
     std::function<void(const QString&)> otherEvent;
 
 private:
+    void _popupMenu();
+
     SystemTray();
     void handleEvent(const QString& event);
     void updateToolTip();

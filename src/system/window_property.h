@@ -28,16 +28,18 @@ public:
     WindowsProperty();
 
     const QString multiWindow = QStringLiteral("multi_window");
-    UserPreferences& _userPref;
-    Core& _core;
-    AutoUpdate& _update;
 
     // The windowed start-up: answers 0 when the window may run, else the exit code. Errors
     // that end it are thrown with a clear reason.
     int init();
-    int _checkOneInstance();
 
     // Handles -s, -c and any other non-empty command line; runs on the event loop and ends
     // the process itself where the mode ends.
     void parseArguments(const QStringList& arguments);
+
+private:
+    UserPreferences& _userPref;
+    Core& _core;
+    AutoUpdate& _update;
+    int _checkOneInstance();
 };

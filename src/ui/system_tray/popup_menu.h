@@ -28,21 +28,7 @@ public:
     const int windowId;
     const QJsonObject args;
 
-    // _PopupMenuState
-    bool _started = false;
-    BlocTrayStart* _blocTrayStart = nullptr;
-    std::function<void(bool)> _onToggleStart;
     QTimer* closeTimer = nullptr;
-
-    void _quitPrevMenu();
-    void _handleMethodCallback(const WindowChannel::Call& call);
-    void _startTimer();
-    void _stopTimer();
-    void _closeMenu();
-    void _closeMainWindow();
-    void _showMainWindow();
-    void _onStart();
-    void _onStop();
 
     PopupMenuContent* content() const { return _content; }
     // A call that came back failed (nobody waits for the others); for tests.
@@ -57,6 +43,20 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    friend class TestPopup;  // the tests drive these steps directly
+    bool _started = false;
+    BlocTrayStart* _blocTrayStart = nullptr;
+    std::function<void(bool)> _onToggleStart;
+    void _quitPrevMenu();
+    void _handleMethodCallback(const WindowChannel::Call& call);
+    void _startTimer();
+    void _stopTimer();
+    void _closeMenu();
+    void _closeMainWindow();
+    void _showMainWindow();
+    void _onStart();
+    void _onStop();
+
     void build();
     void sendToMain(WindowCall call, bool wait);
 

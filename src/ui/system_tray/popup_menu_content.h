@@ -18,12 +18,13 @@ public:
                      Action onOpen, Action onQuit, Action onClose, BlocTrayStart* bloc,
                      QWidget* parent = nullptr);
 
-    void _onToggleStart(bool value);
     UISwitch* startSwitch() const { return _switch; }
     QPushButton* openButton() const { return _open; }
     QPushButton* quitButton() const { return _quit; }
 
 private:
+    void _onToggleStart(bool value);
+
     std::function<void(bool)> toggleStarted;
     Action onStart, onStop, onOpen, onQuit, onClose;
     BlocTrayStart* _blocTrayStart;

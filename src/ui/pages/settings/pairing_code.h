@@ -28,9 +28,10 @@ class PinNumber : public QWidget {
 public:
     explicit PinNumber(BlocEnabledApply* bloc, QWidget* parent = nullptr);
     QToolButton* refreshButton() const { return _refresh; }
-    void _setRandomNumbers();
 
 private:
+    void _setRandomNumbers();
+
     void _initWidget();
 
     UserPreferences& _userPreferences;

@@ -26,9 +26,10 @@ public:
     BitrateLimit* bitrateSection() const { return _bitrate; }
     FailureLines* failureLines() const { return _failures; }
 
+private:
+    friend class TestSettings;  // the tests drive these steps directly
     void _setCoreConfig();
 
-private:
     void _initWidget(const ScreenContext& context);
 
     QPointer<BlocEnabledApply> _blocEnabledApply;
