@@ -51,7 +51,6 @@ public:
     void setConfig(double bitrate, const QString& hostName, const QStringList& pinNumber);
     void getConfig();
     void addStream(const QString& text);
-    void _saveLog(const QString& text);
 
     static EventStatus convertStringToStatus(const QString& text);
 
@@ -67,7 +66,6 @@ public:
     QString monitoringProblem() const { return _monitoringProblem; }
 
     void _parseStatus(const ScreenContext& context, const Status& status);
-    void _restoreState(const ScreenContext& context);
 
     // The texts the engine receives, kept apart so that they can be checked byte for byte.
     static QString escapeJson(const QString& text);
@@ -93,6 +91,9 @@ signals:
     void engineLost(const QString& reason);
 
 private:
+    friend class TestBlocs;  // a gone window's context, driven directly
+    void _saveLog(const QString& text);
+    void _restoreState(const ScreenContext& context);
     Core();
     void openChannel(const ScreenContext& context, quint16 port, const QString& adminKey);
     void channelNotOpened(const QString& reason);
