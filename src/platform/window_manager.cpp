@@ -140,6 +140,7 @@ void QtWindowManager::setContent(QWidget* content) {
 }
 
 void QtWindowManager::setCloseHandler(std::function<void()> handler) {
+    if (!_window && !handler) return;  // a window gone at the end is not made again
     MainWindow* w = window();
     QObject::disconnect(w, &MainWindow::closeRequested, nullptr, nullptr);
     if (handler) QObject::connect(w, &MainWindow::closeRequested, w, std::move(handler));
