@@ -1,5 +1,6 @@
 #include "ui/commons/icon_button.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 
 #include "ui/commons/style.h"
@@ -14,10 +15,15 @@ IconButton::IconButton(const QString& name, QWidget* parent) : QToolButton(paren
 
 void IconButton::paintEvent(QPaintEvent* event) {
     QToolButton::paintEvent(event);
-    if (!hasFocus()) return;
+    if (!hasFocus() || !_byKeyboard) return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(style::kFocusFrame, 2));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+}
+
+void IconButton::focusInEvent(QFocusEvent* event) {
+    _byKeyboard = event->reason() != Qt::MouseFocusReason;
+    QToolButton::focusInEvent(event);
 }

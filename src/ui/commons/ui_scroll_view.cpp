@@ -1,5 +1,6 @@
 #include "ui/commons/ui_scroll_view.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 #include <QScroller>
 #include <QScrollerProperties>
@@ -56,6 +57,7 @@ UIScrollView::UIScrollView(QWidget* parent) : QScrollArea(parent) {
 
 void UIScrollView::focusInEvent(QFocusEvent* event) {
     QScrollArea::focusInEvent(event);
+    if (event->reason() == Qt::MouseFocusReason) return;  // a click needs no frame
     _focusFrame->setGeometry(rect());
     _focusFrame->raise();
     _focusFrame->show();

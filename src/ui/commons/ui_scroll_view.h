@@ -16,7 +16,8 @@ public:
     void addChild(QWidget* child);
 
 protected:
-    // Focused by Tab (its arrow keys scroll), it shows so with a frame over its edge.
+    // Focused from the keyboard (its arrow keys scroll), it shows so with a frame over its
+    // edge.
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
