@@ -6,6 +6,8 @@
 #include <QPair>
 #include <QString>
 
+#include "ui/text_rows.h"
+
 // Every label, heading, hint and message the screens show, by text id, in one place.
 const QList<QPair<QString, QString>>& displayTexts();
 
@@ -15,57 +17,14 @@ const QList<QPair<QString, QString>>& messageTexts();
 
 // The ids of both tables, in their order: a misspelt id does not build.
 enum class TextId {
-    Monitoring,
-    Settings,
-    Open,
-    Close,
-    Quit,
-    Name,
-    PinNumber,
-    Bitrate,
-    NameHintText,
-    NameDuplicated,
-    Apply,
-    Client,
-    Status,
-    ServiceEmpty,
-    SystemTrayTitle,
-    SystemTrayTooltip,
-    AlertToSave,
-    Cancel,
-    Start,
-    Stop,
-    SuggestUpdate1,
-    SuggestUpdate2,
-    UpdateNow,
-    Later,
-    DownloadNowMessage,
-    DownloadFail,
-    LaterMessage,
-    InstallNow,
-    undo,
-    Downloading,
-    EngineRunning,
-    EngineStopped,
-    StatusUnreadable,
-    EngineNotStarted,
-    EngineLost,
-    SettingsNotSaved,
-    SettingsNotStored,
-    StoredValuesUnreadable,
-    LogNotWritten,
-    ConfigRejected,
-    ConnectionNotSmooth,
-    ClientConnected,
-    SwitchToolTip,
-    SwitchName,
-    AppName,
-    VersionLine,
-    PopupTitle,
-    NewPin,
-    CannotStart,
+#define VARNOTH_TEXT_ID(id, text) id,
+    VARNOTH_DISPLAY_TEXTS(VARNOTH_TEXT_ID) VARNOTH_MESSAGE_TEXTS(VARNOTH_TEXT_ID)
+#undef VARNOTH_TEXT_ID
 };
-inline constexpr int kTextIdCount = static_cast<int>(TextId::CannotStart) + 1;
+#define VARNOTH_TEXT_COUNT(id, text) +1
+inline constexpr int kTextIdCount =
+    0 VARNOTH_DISPLAY_TEXTS(VARNOTH_TEXT_COUNT) VARNOTH_MESSAGE_TEXTS(VARNOTH_TEXT_COUNT);
+#undef VARNOTH_TEXT_COUNT
 
 // The text of an id.
 QString displayText(TextId id);
