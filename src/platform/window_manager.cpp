@@ -4,10 +4,10 @@
 #include <QCloseEvent>
 #include <QScreen>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include "platform/replaceable.h"
-#include <QVBoxLayout>
 
 WindowManager& WindowManager::instance() {
     return Replaceable<WindowManager, QtWindowManager>::instance();

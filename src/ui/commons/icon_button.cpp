@@ -1,7 +1,6 @@
 #include "ui/commons/icon_button.h"
 
 #include <QFocusEvent>
-#include <QPainter>
 
 #include "ui/commons/style.h"
 
@@ -16,11 +15,7 @@ IconButton::IconButton(const QString& name, QWidget* parent) : QToolButton(paren
 void IconButton::paintEvent(QPaintEvent* event) {
     QToolButton::paintEvent(event);
     if (!hasFocus() || !_byKeyboard) return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(style::kFocusFrame, 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+    style::drawFocusFrame(this, 6);
 }
 
 void IconButton::focusInEvent(QFocusEvent* event) {

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QPainter>
 #include <QPalette>
+#include <QWidget>
 
 namespace style {
 
@@ -34,6 +36,14 @@ QString elevatedButton() {
         "QPushButton:pressed { background: #2F8C8C; }"
         "QPushButton:focus { outline: none; border: 2px solid #225F5F; }"
         "QPushButton:disabled { background: #E0E0E0; color: #A0A0A0; }");
+}
+
+void drawFocusFrame(QWidget* widget, qreal radius) {
+    QPainter p(widget);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kFocusFrame, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(widget->rect()).adjusted(1, 1, -1, -1), radius, radius);
 }
 
 }  // namespace style

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QString>
 
+class QWidget;
+
 // The colours and shared looks of the screens.
 namespace style {
 
@@ -21,6 +23,8 @@ inline const QColor kSwitchOffThumb{0x9E, 0x9E, 0x9E};
 inline const QColor kFocusFrame{0x22, 0x5F, 0x5F};
 
 QString textField();
+// The keyboard-focus frame along the inside of a widget's rectangle.
+void drawFocusFrame(QWidget* widget, qreal radius);
 // The font and palette every window of the program starts from.
 void applyApplicationLook();
 QString elevatedButton();

@@ -1,7 +1,6 @@
 #include "ui/commons/ui_scroll_view.h"
 
 #include <QFocusEvent>
-#include <QPainter>
 #include <QScroller>
 #include <QScrollerProperties>
 #include <QVBoxLayout>
@@ -15,13 +14,7 @@ public:
     using QWidget::QWidget;
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(style::kFocusFrame, 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
-    }
+    void paintEvent(QPaintEvent*) override { style::drawFocusFrame(this, 4); }
 };
 }  // namespace
 
