@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <cstdio>
+#include <openssl/crypto.h>
 
 #include "admin_server.h"
 
@@ -26,6 +27,16 @@ void EngineThread::stop() {
 }
 
 void EngineThread::run() {
+    serve();
+    // Sockets handed to deleteLater go now, so that nothing of TLS is left on this thread.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // This thread's TLS state (error queue, random generators) is freed here, not by the
+    // thread's exit handlers: a stop returns before those run, and a process that then exits
+    // at once takes the handlers' key away first.
+    OPENSSL_thread_stop();
+}
+
+void EngineThread::serve() {
     AdminServer server(_config, scenarioFromEnvironment());
     const int port = server.listen();
     _port.set_value(port);

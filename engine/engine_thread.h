@@ -20,6 +20,8 @@ protected:
     void run() override;
 
 private:
+    void serve();
+
     EngineConfig _config;
     std::promise<int> _port;
 };

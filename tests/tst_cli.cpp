@@ -89,8 +89,9 @@ private:
 #else
         process.terminate();
         QVERIFY(process.waitForFinished(10000));
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), 0);
+        const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit, qPrintable(errors));
+        QVERIFY2(process.exitCode() == 0, qPrintable(errors));
 #endif
     }
 
