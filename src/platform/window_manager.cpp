@@ -49,17 +49,18 @@ void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!_followsScreen && windowHandle()) {
         _followsScreen = true;
-        connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
-            _fitToScreen();
-            if (screen) {
-                connect(screen, &QScreen::availableGeometryChanged, this, &MainWindow::_fitToScreen,
-                        Qt::UniqueConnection);
-            }
-        });
-        if (QScreen* s = screen()) {
-            connect(s, &QScreen::availableGeometryChanged, this, &MainWindow::_fitToScreen,
-                    Qt::UniqueConnection);
-        }
+        connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::_followScreen);
+        _followScreen(screen());
+    } else {
+        _fitToScreen();
+    }
+}
+
+// Refits now and whenever the room on this screen changes (a panel added, a new resolution).
+void MainWindow::_followScreen(QScreen* screen) {
+    if (screen) {
+        connect(screen, &QScreen::availableGeometryChanged, this, &MainWindow::_fitToScreen,
+                Qt::UniqueConnection);
     }
     _fitToScreen();
 }

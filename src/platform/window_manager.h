@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+class QScreen;
+
 // The main window as the program drives it.
 class WindowManager {
 public:
@@ -51,6 +53,7 @@ protected:
 
 private:
     void _fitToScreen();
+    void _followScreen(QScreen* screen);
 
     QPointer<QWidget> _content;
     QSize _wanted;
