@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "platform/command_line.h"
 #include "system/popup_process.h"
 #include "system/window_property.h"
 #include "system/windowed_shell.h"
@@ -10,6 +11,11 @@
 int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    // The PIN of -s is always the second argument; once read, nobody else may read it.
+    if (arguments.contains(QLatin1String("-s")) && arguments.size() >= 2 &&
+        !QStringList{"-s", "-c", "-"}.contains(arguments[1])) {
+        hideArgument(argv, 2);
+    }
     applyApplicationIdentity();
 
     if (!arguments.isEmpty() && arguments.first() == QLatin1String("multi_window")) {

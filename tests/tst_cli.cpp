@@ -50,6 +50,7 @@ struct Run {
 Run runToEnd(const QStringList& arguments, const QString& path = program()) {
     QProcess process;
     process.start(path, arguments);
+    process.closeWriteChannel();  // nothing on standard input
     Run run;
     if (!process.waitForFinished(20000)) {
         process.kill();
@@ -160,6 +161,51 @@ private slots:
         endGently(*process);
     }
 
+    // Every local user reads command lines: the PIN must not stay in ours, and "-s -" takes
+    // it from standard input instead.
+    void pinIsKeptOffTheCommandLine() {
+        auto process = startEngineMode({QStringLiteral("-s"), QStringLiteral("654321")});
+        waitForAdminConnection();
+        QCOMPARE(startedPin(), QStringLiteral("654321"));
+#ifdef Q_OS_LINUX
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(process->processId()));
+        QVERIFY(cmdline.open(QIODevice::ReadOnly));
+        const QByteArray shown = cmdline.readAll();
+        QVERIFY2(!shown.contains("654321"), shown.constData());
+        QVERIFY(shown.contains("-s"));
+#endif
+        endGently(*process);
+
+        testing::clearEngineRecord();
+        process = startEngineMode({QStringLiteral("-s"), QStringLiteral("-")});
+        process->write("135790\n");
+        process->closeWriteChannel();
+        waitForAdminConnection();
+        QCOMPARE(startedPin(), QStringLiteral("135790"));
+        endGently(*process);
+    }
+
+    // A fallback from the settings must be a whole PIN: "7" would fall within the tries that
+    // pairing allows. (A PIN given after -s is the user's own and passes unchanged.)
+    void fallbackPinThatIsNotSixDigitsIsRefused_data() {
+        QTest::addColumn<QString>("fallback");
+        QTest::newRow("one digit") << QStringLiteral("7");
+        QTest::newRow("letters") << QStringLiteral("12345a");
+        QTest::newRow("seven digits") << QStringLiteral("1234567");
+    }
+    void fallbackPinThatIsNotSixDigitsIsRefused() {
+        QFETCH(QString, fallback);
+        QSettings settings;
+        settings.setValue(UserPreferences::kFallbackPinKey, fallback);
+        settings.sync();
+        const Run run = runToEnd({QStringLiteral("-s")});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.errors.contains(UserPreferences::kFallbackPinKey) &&
+                     run.errors.contains(QLatin1String("not six digits")),
+                 qPrintable(run.errors));
+        QVERIFY(testing::engineRecord(QStringLiteral("startup")).isEmpty());
+    }
+
     void engineThatDoesNotStartEndsTheProcess() {
         // Two entries to write: the unreadable stored value, then the refused start.
         QSettings settings;
@@ -177,6 +223,7 @@ private slots:
         QTest::addColumn<QString>("fallback");
         QTest::newRow("empty PIN argument") << QStringList{"-s", ""} << QString();
         QTest::newRow("empty fallback") << QStringList{"-s"} << QString("");
+        QTest::newRow("nothing on standard input") << QStringList{"-s", "-"} << QString();
     }
     void emptyPinIsRefused() {
         QFETCH(QStringList, arguments);

@@ -178,6 +178,21 @@ private slots:
                  (QStringList{"pairingCode must be six digits", "{\"code\":7}"}));
     }
 
+    // A text from the engine with line breaks cannot forge an entry of its own.
+    void engineTextsWriteOneEntryEach() {
+        Window w;
+        const qsizetype before = testing::logText().count(QLatin1Char('\n'));
+        dispatch(
+            w,
+            {R"({"subject":"re:get.config","body":{"hostName":"Den\r\n[2030/1/1][0:0:0]forged","maxBitRate":1}})",
+             R"({"subject":"err:set.config","body":{"details":{"errors":["bad\n[2030/1/1][0:0:0]forged\u0007"]}}})"});
+        const QString log = testing::logText();
+        QCOMPARE(log.count(QLatin1Char('\n')) - before, 2);
+        QVERIFY2(log.contains(QLatin1String("hostName: Den\\r\\n[2030/1/1][0:0:0]forged")),
+                 qPrintable(log));
+        QVERIFY(log.endsWith(QLatin1String("bad\\n[2030/1/1][0:0:0]forged\\x07")));
+    }
+
     void undecodableMessages_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::newRow("not JSON") << QByteArray("{subject:");

@@ -13,6 +13,12 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#ifndef Q_OS_WIN
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "blocs/tray_start_bloc.h"
 #include "platform/window_channel.h"
 #include "test_support.h"
@@ -362,6 +368,103 @@ private slots:
         }
     }
 #endif
+
+#ifndef Q_OS_WIN  // the XDG folders; on Windows the files are in the user's own %TEMP%
+    // Another user may have made the runtime folder's name first (Qt's /tmp/runtime-USER
+    // when XDG_RUNTIME_DIR is unset), or it may be open to all: the channel's socket and lock
+    // then go to a folder of the user's own, or nowhere, never to a shared one.
+    void channelNeverUsesAFolderOthersCanEnter_data() {
+        QTest::addColumn<QString>("runtime");
+        QTest::addColumn<bool>("cacheUsable");
+        QTest::newRow("runtime folder open to all") << "open" << true;
+        QTest::newRow("runtime folder of another user") << "other" << true;
+        QTest::newRow("no folder of our own at all") << "other" << false;
+    }
+    void channelNeverUsesAFolderOthersCanEnter() {
+        QFETCH(QString, runtime);
+        QFETCH(bool, cacheUsable);
+        if (runtime == "other" && getuid() != 0)
+            QSKIP("making a folder of another user needs root");
+        QTemporaryDir dir;
+        const QString run = dir.filePath("run");
+        QVERIFY(QDir().mkpath(run));
+        QVERIFY(chmod(QFile::encodeName(run).constData(), 0777) == 0);
+        // Where XDG_RUNTIME_DIR is not ours, Qt falls back to TMPDIR/runtime-USER: that name
+        // is taken by the other user as well.
+        const QString fallback = dir.filePath(QStringLiteral("runtime-") +
+                                              QString::fromLocal8Bit(getpwuid(getuid())->pw_name));
+        if (runtime == "other") {
+            QVERIFY(QDir().mkpath(fallback));
+            for (const QString& path : {run, fallback})
+                QVERIFY(chown(QFile::encodeName(path).constData(), 65534, 65534) == 0);
+        }
+        QFile blocker(dir.filePath("blocked"));  // a file where the cache folder should be
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray savedCache = qgetenv("XDG_CACHE_HOME");
+        const QByteArray savedTemp = qgetenv("TMPDIR");
+        const auto restore = qScopeGuard([&] {
+            qputenv("XDG_RUNTIME_DIR", savedRuntime);
+            if (savedTemp.isNull())
+                qunsetenv("TMPDIR");
+            else
+                qputenv("TMPDIR", savedTemp);
+            if (savedCache.isNull())
+                qunsetenv("XDG_CACHE_HOME");
+            else
+                qputenv("XDG_CACHE_HOME", savedCache);
+        });
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(run));
+        qputenv("TMPDIR", QFile::encodeName(dir.path()));
+        qputenv("XDG_CACHE_HOME",
+                QFile::encodeName(cacheUsable ? dir.filePath("cache") : dir.filePath("blocked")));
+
+        const QString folder = WindowChannel::folder();
+        WindowChannel channel(4);
+        const bool listening = channel.listen();
+        if (!cacheUsable) {
+            QVERIFY2(folder.isEmpty(), qPrintable(folder));
+            QVERIFY(!listening);
+            QVERIFY2(channel.listenError().contains("no folder of this user's own"),
+                     qPrintable(channel.listenError()));
+            return;
+        }
+        QVERIFY2(listening, qPrintable(channel.listenError()));
+        struct stat info {};
+        QVERIFY(lstat(QFile::encodeName(folder).constData(), &info) == 0);
+        QCOMPARE(info.st_uid, getuid());
+        QCOMPARE(info.st_mode & 077, 0u);
+        QVERIFY(QFileInfo(WindowChannel::serverName(4)).absolutePath() == folder);
+        if (runtime == "other") QVERIFY(folder.startsWith(dir.filePath("cache")));
+    }
+#endif
+
+    // A caller that trickles a frame a byte at a time loses its connection; whole frames
+    // are served.
+    void frameMustArriveWhole() {
+        WindowChannel::setFrameTimeoutForTesting(400);
+        const auto reset = qScopeGuard([] { WindowChannel::setFrameTimeoutForTesting(3000); });
+        QLocalSocket slow;
+        slow.connectToServer(WindowChannel::serverName(0));
+        QVERIFY(slow.waitForConnected(2000));
+        const QByteArray body = R"({"id":1,"from":3,"method":"onSend","argument":"Open"})";
+        const QByteArray call = rawFrame(body, qint32(body.size()));
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < 30 && slow.state() == QLocalSocket::ConnectedState; ++i) {
+            slow.write(call.mid(i, 1));
+            slow.flush();
+            QTest::qWait(100);  // well inside the idle time, so only the frame's time can end it
+        }
+        QCOMPARE(slow.state(), QLocalSocket::UnconnectedState);
+        QVERIFY(clock.elapsed() < 2000);
+        QTRY_COMPARE(main->channel.connectionCount(), 0);
+        bool ok = false;
+        WindowChannel other(3);
+        other.send(0, "onSend", "Open", [&](bool o, const QString&) { ok = o; });
+        QTRY_VERIFY(ok);
+    }
 
     void twoProcesses() {
         // The built program as a popup (window 1), this test as the main window.

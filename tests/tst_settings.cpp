@@ -253,12 +253,21 @@ private slots:
     }
 #endif
 
+    // What the engine says is shown as it said it, markup included.
+    void rejectedSettingsAreShown_data() {
+        QTest::addColumn<QString>("error");
+        QTest::newRow("plain") << QStringLiteral("pairingCode must be six digits");
+        QTest::newRow("markup") << QStringLiteral(
+            "<h1 style='color:red'>Alert</h1><img src='/etc/hosts'><a href='x:y'>here</a>");
+    }
     void rejectedSettingsAreShown() {
-        emit Core::instance().configRejected({"pairingCode must be six digits"});
+        QFETCH(QString, error);
+        emit Core::instance().configRejected({error});
         Notice* notice = Notice::current(page);
         QVERIFY(notice);
         QVERIFY(notice->isVisible());
-        QVERIFY(notice->text().contains(QLatin1String("pairingCode must be six digits")));
+        QVERIFY(notice->text().contains(error));
+        QCOMPARE(notice->textFormat(), Qt::PlainText);
         QTRY_VERIFY_WITH_TIMEOUT(!Notice::current(page), 7000);
     }
 

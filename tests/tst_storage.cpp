@@ -101,13 +101,26 @@ private slots:
         QTest::newRow("letter") << QVariant(QStringList{"1", "2", "3", "4", "5", "x"});
         QTest::newRow("two characters") << QVariant(QStringList{"1", "2", "3", "4", "5", "66"});
         QTest::newRow("one text") << QVariant(QStringLiteral("123456"));
+        QTest::newRow("three digits") << QVariant(QStringList{"1", "2", "3"});
+        QTest::newRow("non-ASCII digits") << QVariant(QStringList{
+            QStringLiteral("\u0661"), QStringLiteral("\u0662"), QStringLiteral("\u0663"),
+            QStringLiteral("\u0664"), QStringLiteral("\u0665"), QStringLiteral("\u0666")});
     }
+    // Clients paired with the old PIN stop pairing: the user is told, as for any stored value
+    // that cannot be read, and the store as it was is kept.
     void malformedPinIsReplaced() {
         QFETCH(QVariant, stored);
         store(UserPreferences::kPinNumberKey, stored);
         prefs.init();
         QVERIFY(UserPreferences::isValidPin(prefs.pinNumber));
         QCOMPARE(QSettings().value(UserPreferences::kPinNumberKey).toStringList(), prefs.pinNumber);
+        QCOMPARE(prefs.loadProblems.size(), 1);
+        const QString problem = prefs.loadProblems.first();
+        QVERIFY2(problem.contains(UserPreferences::kPinNumberKey) &&
+                     problem.contains(prefs.location()) &&
+                     problem.contains(QLatin1String("kept in")),
+                 qPrintable(problem));
+        QVERIFY(testing::logText().contains(problem));
     }
 
     // A value of the wrong type takes its default, that key only; the message names the file

@@ -9,6 +9,9 @@ class QSettings;
 // (The registry on Windows is per user already.)
 void preparePrivateStore(const QSettings& store);
 void keepStorePrivate(const QSettings& store);
+// A file of ours (the log) that others may read is made readable by its user alone. (On
+// Windows it lies in the user's profile, which is private already.)
+void keepFilePrivate(const QString& path);
 
 // Copies the store, as it is now, beside itself; answers where the copy is, or nothing.
 QString backupStore(const QSettings& store);

@@ -1,6 +1,7 @@
 #include "platform/tray_facility.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
 #include <QImageReader>
@@ -8,6 +9,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QTextDocument>
 
 #include "platform/replaceable.h"
 
@@ -114,9 +116,18 @@ bool QtTrayFacility::initIcon(const QString& iconPath, const QString&, const QSt
         });
     }
     _icon->setIcon(assetIcon(iconPath));
-    _icon->setToolTip(tooltip);
+    _icon->setToolTip(shownAsTyped(tooltip));
     _icon->show();
     return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+QString QtTrayFacility::shownAsTyped(const QString& text) {
+    // Windows shows tray texts as they are; Qt's own tooltips and balloons, and the desktop
+    // services on Linux, take anything that looks like markup as markup. Our texts carry
+    // names from the engine and its clients: they must show as typed.
+    if (QGuiApplication::platformName() == QLatin1String("windows") || !Qt::mightBeRichText(text))
+        return text;
+    return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
 }
 
 void QtTrayFacility::setIcon(const QString& iconPath) {
@@ -124,7 +135,7 @@ void QtTrayFacility::setIcon(const QString& iconPath) {
 }
 
 void QtTrayFacility::setToolTip(const QString& tooltip) {
-    if (_icon) _icon->setToolTip(tooltip);
+    if (_icon) _icon->setToolTip(shownAsTyped(tooltip));
 }
 
 void QtTrayFacility::setContextMenu(const QList<TrayMenuEntry>& entries) {
@@ -154,7 +165,7 @@ void QtTrayFacility::setEventHandler(std::function<void(const QString&)> handler
 
 void QtTrayFacility::showMessage(const QString& title, const QString& text) {
     if (_icon && QSystemTrayIcon::supportsMessages())
-        _icon->showMessage(title, text, QSystemTrayIcon::Information, 4000);
+        _icon->showMessage(title, shownAsTyped(text), QSystemTrayIcon::Information, 4000);
 }
 
 QRect QtTrayFacility::geometry() const {

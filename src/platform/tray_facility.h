@@ -48,6 +48,8 @@ public:
 
 class QtTrayFacility : public TrayFacility {
 public:
+    // A text from outside, made to show as typed where the tray would read markup in it.
+    static QString shownAsTyped(const QString& text);
     QtTrayFacility();
     ~QtTrayFacility() override;
     bool initIcon(const QString& iconPath, const QString& title, const QString& tooltip) override;

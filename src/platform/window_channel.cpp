@@ -14,6 +14,7 @@
 
 int WindowChannel::_timeoutMs = 3000;
 int WindowChannel::_idleMs = 10000;
+int WindowChannel::_frameMs = 3000;
 
 namespace {
 
@@ -61,6 +62,12 @@ WindowChannel::~WindowChannel() = default;
 
 bool WindowChannel::listen() {
     _listenError.clear();
+    if (folder().isEmpty()) {
+        _listenError = QStringLiteral(
+            "no folder of this user's own can be had for the window channel; the tray popup "
+            "and a second start cannot reach this window");
+        return false;
+    }
     const QString name = serverName(_windowId);
     // The lock says who owns the name; a socket left by a crashed instance is then cleared.
     const QString lockPath = WindowChannel::lockPath(_windowId);
@@ -110,7 +117,13 @@ void WindowChannel::accept() {
             drop(socket);
         });
         idle->start(_idleMs);
-        _peers.insert(socket, Peer{{}, idle});
+        auto* frame = new QTimer(socket);
+        frame->setSingleShot(true);
+        connect(frame, &QTimer::timeout, this, [this, socket] {
+            qCDebug(lcWindowChannel) << "window" << _windowId << "dropped a slow connection";
+            drop(socket);
+        });
+        _peers.insert(socket, Peer{{}, idle, frame});
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] { drop(socket); });
         readFrom(socket);
@@ -136,7 +149,14 @@ void WindowChannel::readFrom(QLocalSocket* socket) {
         const auto it = _peers.find(socket);
         if (it == _peers.end()) return;
         const FrameReader::Result result = reader.next(it->buffer, body);
-        if (result == FrameReader::Result::needMore) break;
+        if (result == FrameReader::Result::needMore) {
+            if (it->buffer.isEmpty()) {
+                it->frame->stop();
+            } else if (!it->frame->isActive()) {
+                it->frame->start(_frameMs);
+            }
+            break;
+        }
         const QJsonObject request = QJsonDocument::fromJson(body).object();
         const bool wellFormed = result == FrameReader::Result::frame &&
                                 request.value("method").isString() &&
@@ -203,5 +223,9 @@ void WindowChannel::send(int toWindowId, const QString& method, const QString& a
                            : QStringLiteral("no window %1").arg(toWindowId));
             });
     timeout->start(_timeoutMs);
+    if (folder().isEmpty()) {
+        finish(false, QStringLiteral("no window %1").arg(toWindowId));
+        return;
+    }
     socket->connectToServer(serverName(toWindowId));
 }

@@ -60,6 +60,10 @@ public:
     // A connection that sends nothing for this long is dropped.
     static int idleTimeoutMs() { return _idleMs; }
     static void setIdleTimeoutForTesting(int ms) { _idleMs = ms; }
+    // A frame must arrive whole within this long of its first byte: a caller that trickles
+    // bytes cannot keep a connection for ever.
+    static int frameTimeoutMs() { return _frameMs; }
+    static void setFrameTimeoutForTesting(int ms) { _frameMs = ms; }
     int connectionCount() const { return int(_peers.size()); }
 
 signals:
@@ -75,6 +79,7 @@ private:
     struct Peer {
         QByteArray buffer;  // received bytes not yet a whole frame
         QTimer* idle = nullptr;
+        QTimer* frame = nullptr;  // runs while a frame is incomplete
     };
     QHash<QLocalSocket*, Peer> _peers;
 
@@ -86,6 +91,7 @@ private:
     quint64 _nextCall = 1;
     static int _timeoutMs;
     static int _idleMs;
+    static int _frameMs;
 };
 
 // Lets another of our processes bring its window to the front (Windows refuses it otherwise

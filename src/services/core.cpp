@@ -173,7 +173,7 @@ void Core::setMonitoringProblem(const QString& problem) {
 void Core::channelNotOpened(const QString& reason) {
     // The engine runs and serves its clients; only what it reports is out of reach.
     retire(_connecting);
-    _saveLog(QStringLiteral("[core] Websocket Error: ") + reason);
+    _saveLog(QStringLiteral("[core] Websocket Error: ") + LogEditor::escaped(reason));
     setMonitoringProblem(reason);
     emit channelFailed(reason);
 }
@@ -252,7 +252,8 @@ void Core::attachListeners(QWebSocket* socket, const ScreenContext& context) {
     });
     connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
             [this, socket, context, stopped](QAbstractSocket::SocketError) {
-                _saveLog(QStringLiteral("[core] Websocket Error: ") + socket->errorString());
+                _saveLog(QStringLiteral("[core] Websocket Error: ") +
+                         LogEditor::escaped(socket->errorString()));
                 emit channelFailed(socket->errorString());
                 if (!std::exchange(*stopped, true)) channelEnded(socket, socket->errorString());
             });
@@ -296,7 +297,8 @@ void Core::addStream(const QString& text) {
         return;
     }
     if (webSocket->sendTextMessage(text) < 0) {
-        _saveLog(QStringLiteral("[core] Error in addStream(): ") + webSocket->errorString());
+        _saveLog(QStringLiteral("[core] Error in addStream(): ") +
+                 LogEditor::escaped(webSocket->errorString()));
     }
 }
 
@@ -413,14 +415,15 @@ void Core::_parseStatus(const ScreenContext& context, const Status& status) {
             }
         }
     } else if (status.subject == QLatin1String("re:get.config")) {
-        _saveLog(QStringLiteral("[core] Get config: ") + body.toLogText());
+        _saveLog(QStringLiteral("[core] Get config: ") + LogEditor::escaped(body.toLogText()));
     } else if (status.subject == QLatin1String("err:set.config")) {
         QStringList errors;
         if (body.details && body.details->errors) {
             for (const QJsonValue& item : *body.details->errors) errors << jsonValueText(item);
         }
         if (errors.isEmpty() && body.message) errors << *body.message;
-        _saveLog(QStringLiteral("[core] Set config error: ") + errors.join(QLatin1String("; ")));
+        _saveLog(QStringLiteral("[core] Set config error: ") +
+                 LogEditor::escaped(errors.join(QLatin1String("; "))));
         emit configRejected(errors);
     }
 }

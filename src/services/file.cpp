@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "platform/private_store.h"
+
 QString File::findDirectory() {
     const QString path =
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/log");
@@ -25,7 +27,11 @@ std::optional<QString> File::createTextFile(const QString& assetPath) {
         return std::nullopt;
     }
     const QString path = QDir::toNativeSeparators(directory + QStringLiteral("/log.txt"));
-    if (QFileInfo::exists(path)) return path;
+    if (QFileInfo::exists(path)) {
+        // A log made by an older version or by hand may be open to others.
+        keepFilePrivate(path);
+        return path;
+    }
     QFile asset(QStringLiteral(":/") + assetPath);
     if (!asset.open(QIODevice::ReadOnly)) {
         _lastError = QStringLiteral("its template is missing");

@@ -41,6 +41,28 @@ QString LogEditor::formatEntry(const QDateTime& at, const QString& message) {
            message;
 }
 
+QString LogEditor::escaped(const QString& outside) {
+    QString out;
+    out.reserve(outside.size());
+    for (const QChar c : outside) {
+        const char16_t u = c.unicode();
+        if (u == u'\n') {
+            out += QLatin1String("\\n");
+        } else if (u == u'\r') {
+            out += QLatin1String("\\r");
+        } else if (u == u'\t') {
+            out += QLatin1String("\\t");
+        } else if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0)) {
+            out += QStringLiteral("\\x%1").arg(uint(u), 2, 16, QLatin1Char('0'));
+        } else if (u == 0x2028 || u == 0x2029) {  // line breaks to some readers
+            out += QStringLiteral("\\u%1").arg(uint(u), 4, 16, QLatin1Char('0'));
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 void LogEditor::editLog(const QString& message) {
     if (!logFile) return;
     // Appending keeps each entry's cost independent of the log's size, and a failure in the

@@ -41,4 +41,7 @@ public:
     void saveLine(const QString& message);
 
     static QString formatEntry(const QDateTime& at, const QString& message);
+    // Text from outside (the engine, a client, the settings) as it may stand in an entry:
+    // control characters written as \n, \r, \t or \xNN, so that one call writes one entry.
+    static QString escaped(const QString& outside);
 };

@@ -107,9 +107,13 @@ void UserPreferences::init() {
         machine = QStringLiteral("Varnoth-") + QString::number(SecureRandom::below(3));
     defaultName = machine;
     name = storedName.value_or(defaultName);
-    // A PIN that is not six single digits (written by something else) counts as absent, so
-    // that nothing downstream meets a malformed PIN.
+    // A PIN that is not six single digits (written by something else) cannot be used: it
+    // is told and kept aside like any unreadable value, and a new one is drawn.
     const auto storedPin = read(kPinNumberKey, readTextList);
+    if (storedPin && !isValidPin(*storedPin)) {
+        unreadable << QStringLiteral("the stored preference \"%1\" is not six digits from 0 to 9")
+                          .arg(kPinNumberKey);
+    }
     pinNumber = storedPin && isValidPin(*storedPin) ? *storedPin : randomPin(pinLength);
     bitrate = read(kBitrateKey, readNumber).value_or(100.0);
     // The engine gets what the screen shows: a rate the slider cannot show is taken as the
@@ -138,7 +142,7 @@ void UserPreferences::init() {
                          copy.isEmpty() ? QStringLiteral("no copy of the store could be made")
                                         : QStringLiteral("the original is kept in %1").arg(copy));
             loadProblems << text;
-            log.saveLine(QStringLiteral("[user_preferences] ") + text);
+            log.saveLine(QStringLiteral("[user_preferences] ") + LogEditor::escaped(text));
             std::fprintf(stderr, "varnoth: %s\n", qPrintable(text));
         }
     }
@@ -190,7 +194,7 @@ bool UserPreferences::saveData() {
     }
     LogEditor().saveLine(
         QStringLiteral("[user_preferences] The settings could not be saved to %1: %2")
-            .arg(location(), saveError));
+            .arg(LogEditor::escaped(location()), saveError));
     return false;
 }
 

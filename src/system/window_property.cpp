@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QJsonDocument>
+#include <algorithm>
 #include <cstdio>
+#include <iostream>
+#include <string>
 #include <stdexcept>
 
 #include "platform/process_table.h"
@@ -19,6 +22,18 @@ void fail(const QString& message, int code = 1) {
     std::fprintf(stderr, "varnoth: %s\n", qPrintable(message));
     std::fflush(stderr);
     QCoreApplication::exit(code);
+}
+bool isSixDigits(const QString& pin) {
+    if (pin.size() != 6) return false;
+    return std::all_of(pin.begin(), pin.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// One line of standard input, without its line end.
+QString readPinFromInput() {
+    std::string line;
+    std::getline(std::cin, line);
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+    return QString::fromLocal8Bit(line.data(), qsizetype(line.size()));
 }
 }  // namespace
 
@@ -94,13 +109,26 @@ void WindowsProperty::parseArguments(const QStringList& arguments) {
             _core.shutdown();
             QCoreApplication::exit(0);
         });
-        // The PIN is always the second argument; without one, the configured fallback, and
+        // The PIN is always the second argument ("-": a line of standard input, so that it
+        // never stands on a command line); without one, the configured fallback, and
         // without that, the stored digits.
-        const std::optional<QString> pin =
-            arguments.size() >= 2 ? std::optional<QString>(arguments[1]) : _userPref.fallbackPin();
+        std::optional<QString> pin;
+        if (arguments.size() >= 2) {
+            pin = arguments[1] == QLatin1String("-") ? readPinFromInput() : arguments[1];
+        } else if ((pin = _userPref.fallbackPin())) {
+            // A short code from the settings would fall within the tries that pairing allows.
+            if (!pin->isEmpty() && !isSixDigits(*pin)) {
+                fail(QStringLiteral("the setting \"%1\" in %2 is not six digits from 0 to 9")
+                         .arg(UserPreferences::kFallbackPinKey, _userPref.location()),
+                     2);
+                return;
+            }
+        }
         // An empty code would let any client pair without one.
         if (pin && pin->isEmpty()) {
-            fail(QStringLiteral("the pairing PIN is empty; give six digits after -s"), 2);
+            fail(QStringLiteral("the pairing PIN is empty; give six digits after -s, or \"-s -\" "
+                                "and the digits on standard input"),
+                 2);
             return;
         }
         QObject::connect(&_core, &Core::channelFailed, qApp, [](const QString& reason) {

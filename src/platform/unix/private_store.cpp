@@ -18,7 +18,11 @@ void preparePrivateStore(const QSettings& store) {
 }
 
 void keepStorePrivate(const QSettings& store) {
-    const QFileInfo file(store.fileName());
+    keepFilePrivate(store.fileName());
+}
+
+void keepFilePrivate(const QString& path) {
+    const QFileInfo file(path);
     constexpr auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
                             QFileDevice::ExeGroup | QFileDevice::ReadOther |
                             QFileDevice::WriteOther | QFileDevice::ExeOther;

@@ -1,7 +1,9 @@
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -26,10 +28,30 @@ QString userTag() {
     return QString::number(getuid());
 }
 
+namespace {
+
+// A folder that this user owns and nobody else may enter; a link is never followed, so that
+// nobody can point the name elsewhere.
+bool isPrivateFolder(const QString& path) {
+    struct stat info {};
+    if (lstat(QFile::encodeName(path).constData(), &info) != 0) return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == getuid() && (info.st_mode & 077) == 0;
+}
+
+}  // namespace
+
 QString folder() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) folder = QDir::tempPath();
-    return folder;
+    // The runtime folder, when it is really ours (Qt makes /tmp/runtime-USER when no
+    // XDG_RUNTIME_DIR is set, and another user may have made that name first).
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty() && isPrivateFolder(runtime)) return runtime;
+    // Else a folder in the user's own cache folder; never a shared one such as /tmp.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty()) return QString();
+    const QString own = cache + QStringLiteral("/varnoth-runtime");
+    QDir().mkpath(cache);
+    mkdir(QFile::encodeName(own).constData(), 0700);
+    return isPrivateFolder(own) ? own : QString();
 }
 
 QString serverName(const QString& name) {

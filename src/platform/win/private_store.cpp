@@ -5,6 +5,7 @@
 // The store is the current user's own registry hive: nobody else reads it.
 void preparePrivateStore(const QSettings&) {}
 void keepStorePrivate(const QSettings&) {}
+void keepFilePrivate(const QString&) {}
 
 QString backupStore(const QSettings& store) {
     // Beside the key, one of the same name with " backup" after it, holding every value.

@@ -10,6 +10,8 @@ const char* const kName = "transientNotice";
 Notice::Notice(QWidget* window) : QLabel(window) {
     setObjectName(QLatin1String(kName));
     setWordWrap(true);
+    // Carries texts from the engine: never read as markup.
+    setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignCenter);
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     setStyleSheet(

@@ -9,6 +9,8 @@ const QColor kFailure{0xB0, 0x3A, 0x2E};
 FailureLines::FailureLines(QWidget* parent) : QLabel(parent) {
     setObjectName(QStringLiteral("failureLines"));
     setWordWrap(true);
+    // Carries texts from the engine: never read as markup.
+    setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     setContentsMargins(20, 8, 20, 10);
     QPalette p = palette();
