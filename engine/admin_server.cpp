@@ -40,7 +40,7 @@ AdminServer::AdminServer(EngineConfig config, Scenario scenario, QObject* parent
       _adminWs(QStringLiteral("varnoth-core"), QWebSocketServer::NonSecureMode),
       _clientWs(QStringLiteral("varnoth-core"), QWebSocketServer::NonSecureMode) {
     _clock.start();
-    connect(&_tls, &QSslServer::pendingConnectionAvailable, this, &AdminServer::takePending);
+    connect(&_tls, &TlsListener::encrypted, this, &AdminServer::take);
     connect(&_adminWs, &QWebSocketServer::newConnection, this, [this] {
         while (QWebSocket* ws = _adminWs.nextPendingConnection()) acceptAdmin(ws);
     });
@@ -65,7 +65,14 @@ int AdminServer::listen() {
     _tls.setHandshakeTimeout(kHandshakeTimeoutMs);
     // Test switch: a fixed port, so that a test can occupy the same port elsewhere first.
     const auto port = quint16(qEnvironmentVariableIntValue("VARNOTH_ENGINE_PORT"));
-    if (!_tls.listen(QHostAddress::LocalHost, port)) return -1;
+    // Test switch: the address of an engine that also serves the network ("any", "any4",
+    // "any6" for the IPv6 wildcard alone).
+    const QByteArray on = qgetenv("VARNOTH_ENGINE_LISTEN");
+    const QHostAddress address = on == "any"    ? QHostAddress(QHostAddress::Any)
+                                 : on == "any4" ? QHostAddress(QHostAddress::AnyIPv4)
+                                 : on == "any6" ? QHostAddress(QHostAddress::AnyIPv6)
+                                                : QHostAddress(QHostAddress::LocalHost);
+    if (!_tls.listen(address, port)) return -1;
     return _tls.serverPort();
 }
 
@@ -83,18 +90,16 @@ bool AdminServer::hasOpenConnections() const {
     return _clients.hasOpenConnections();
 }
 
-void AdminServer::takePending() {
-    while (auto* socket = qobject_cast<QSslSocket*>(_tls.nextPendingConnection())) {
-        socket->setParent(this);
-        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        auto* timeout = new QTimer(socket);
-        timeout->setSingleShot(true);
-        connect(timeout, &QTimer::timeout, socket, &QSslSocket::abort);
-        connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QSslSocket::readyRead, this, [this, socket] { inspect(socket); });
-        timeout->start(kHandshakeTimeoutMs);
-        inspect(socket);
-    }
+void AdminServer::take(QSslSocket* socket) {
+    socket->setParent(this);
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    auto* timeout = new QTimer(socket);
+    timeout->setSingleShot(true);
+    connect(timeout, &QTimer::timeout, socket, &QSslSocket::abort);
+    connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QSslSocket::readyRead, this, [this, socket] { inspect(socket); });
+    timeout->start(kHandshakeTimeoutMs);
+    inspect(socket);
 }
 
 void AdminServer::answer(QSslSocket* socket, int code, const QByteArray& reason,
@@ -173,11 +178,13 @@ void AdminServer::checkPairing(QSslSocket* socket, const QHash<QByteArray, QByte
     }
     if (!sameSecret(code, _config.pairingCode.toUtf8())) {
         if (_pairing.failed(peer)) {
-            record({{QStringLiteral("event"), QStringLiteral("pairing.locked")}});
+            record({{QStringLiteral("event"), QStringLiteral("pairing.locked")},
+                    {QStringLiteral("seconds"), double(_pairing.lockoutMs() / 1000)}});
             std::fprintf(stderr,
                          "varnoth-core: too many wrong pairing codes, pairing shut for "
                          "%lld s\n",
-                         PairingGuard::kLockoutMs / 1000);
+                         _pairing.lockoutMs() / 1000);
+            std::fflush(stderr);
         }
         refuse("wrong code", 403, "Forbidden");
         return;

@@ -5,7 +5,6 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QSslServer>
 #include <QWebSocketServer>
 #include <atomic>
 
@@ -15,6 +14,7 @@
 #include "pairing_guard.h"
 #include "scenario.h"
 #include "scenario_player.h"
+#include "tls_listener.h"
 
 class QSslSocket;
 class QWebSocket;
@@ -39,7 +39,7 @@ public:
     bool hasOpenConnections() const;
 
 private:
-    void takePending();
+    void take(QSslSocket* socket);
     void inspect(QSslSocket* socket);
     void answer(QSslSocket* socket, int code, const QByteArray& reason,
                 const QByteArray& extraHeaders = {});
@@ -53,7 +53,7 @@ private:
 
     EngineConfig _config;
     ScenarioPlayer _player;
-    QSslServer _tls;
+    TlsListener _tls;
     QWebSocketServer _adminWs;
     QWebSocketServer _clientWs;
     QList<QWebSocket*> _admins;

@@ -1,5 +1,7 @@
 #include "pairing_guard.h"
 
+#include <algorithm>
+
 namespace engine {
 
 PairingGuard::PairingGuard(std::function<qint64()> now) : _now(std::move(now)) {}
@@ -27,7 +29,9 @@ bool PairingGuard::failed(const QString& peer) {
     qsizetype total = 0;
     for (const QList<qint64>& times : std::as_const(_failures)) total += times.size();
     if (total < kMaxFailures || locked()) return false;
-    _lockedUntil = _now() + kLockoutMs;
+    const bool soonAgain = _lockedUntil >= 0 && _now() - _lockedUntil < kForgetBurstsMs;
+    _lockoutMs = soonAgain ? std::min(_lockoutMs * 2, kMaxLockoutMs) : kFirstLockoutMs;
+    _lockedUntil = _now() + _lockoutMs;
     _failures.clear();
     return true;
 }

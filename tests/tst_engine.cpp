@@ -296,7 +296,10 @@ private slots:
         const Peer locked = tryCode("123456");
         QVERIFY(!locked.connected);
         QVERIFY2(locked.error.contains(QLatin1String("429")), qPrintable(locked.error));
-        QCOMPARE(testing::engineRecord(QStringLiteral("pairing.locked")).size(), 1);
+        const auto shut = testing::engineRecord(QStringLiteral("pairing.locked"));
+        QCOMPARE(shut.size(), 1);
+        QCOMPARE(shut.first()["seconds"].toInt(),
+                 int(engine::PairingGuard::kFirstLockoutMs / 1000));
         QStringList reasons;
         for (const QJsonObject& o : testing::engineRecord(QStringLiteral("client.refused")))
             reasons << o["reason"].toString();
@@ -317,11 +320,63 @@ private slots:
         for (int i = 1; i < engine::PairingGuard::kMaxFailures; ++i) QVERIFY(!guard.failed(peer));
         QVERIFY(guard.failed(QStringLiteral("::1")));  // the tenth, from anyone, shuts pairing
         QVERIFY(guard.locked());
-        now += engine::PairingGuard::kLockoutMs - 1;
+        now += engine::PairingGuard::kFirstLockoutMs - 1;
         QVERIFY(guard.locked());
         now += 1;
         QVERIFY(!guard.locked());
         QCOMPARE(guard.delayFor(peer), 0);
+    }
+
+    // A mistyping user is kept out briefly; a guesser who comes back burst after burst waits
+    // twice as long each time, up to a limit, and a quiet spell starts again from the start.
+    void repeatedBurstsShutPairingLongerEachTime() {
+        qint64 now = 0;
+        engine::PairingGuard guard([&now] { return now; });
+        const auto burst = [&] {
+            bool shut = false;
+            for (int i = 0; i < engine::PairingGuard::kMaxFailures; ++i)
+                shut = guard.failed(QStringLiteral("127.0.0.1"));
+            return shut;
+        };
+        QList<qint64> lengths;
+        for (int i = 0; i < 10; ++i) {
+            QVERIFY(burst());
+            lengths << guard.lockoutMs();
+            now += guard.lockoutMs();  // back the moment it opens
+            QVERIFY(!guard.locked());
+        }
+        QCOMPARE(lengths.first(), engine::PairingGuard::kFirstLockoutMs);
+        QCOMPARE(lengths[1], 2 * engine::PairingGuard::kFirstLockoutMs);
+        QCOMPARE(lengths[2], 4 * engine::PairingGuard::kFirstLockoutMs);
+        QCOMPARE(lengths.last(), engine::PairingGuard::kMaxLockoutMs);
+        now += engine::PairingGuard::kForgetBurstsMs;
+        QVERIFY(burst());
+        QCOMPARE(guard.lockoutMs(), engine::PairingGuard::kFirstLockoutMs);
+    }
+
+    // Peers that abort their TLS handshakes, or send no TLS at all, must not use up the
+    // endpoint: it goes on accepting for the rest of its life.
+    void abortedHandshakesDoNotStopAccepting_data() {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("closed at once") << QByteArray();
+        QTest::newRow("not TLS") << QByteArray("GET / HTTP/1.1\r\n\r\n");
+    }
+    void abortedHandshakesDoNotStopAccepting() {
+        QFETCH(QByteArray, sent);
+        const int port = start(startupJson(QStringLiteral("k")));
+        for (int i = 0; i < 40; ++i) {
+            QTcpSocket peer;
+            peer.connectToHost(QHostAddress::LocalHost, quint16(port));
+            QVERIFY(peer.waitForConnected(2000));
+            if (!sent.isEmpty()) {
+                peer.write(sent);
+                peer.waitForBytesWritten(1000);
+                peer.waitForReadyRead(200);
+            }
+            peer.abort();
+        }
+        QTest::qWait(100);
+        QVERIFY(connectTo(port, "/ws-api/admin", basic("admin", "k")).connected);
     }
 
     void oversizedRequestHeadIsRefused() {

@@ -179,6 +179,25 @@ void Core::channelNotOpened(const QString& reason) {
 }
 
 void Core::openChannel(const ScreenContext& context, quint16 port, const QString& adminKey) {
+    // Only the address on which the engine itself listens: "localhost" may lead to the other
+    // loopback family first, where anyone on this machine may listen on the same port and
+    // would receive the admin key.
+    const OwnListener own = ownLoopbackListener(port);
+    if (!own.address && own.ownersKnown) {
+        // Whoever listens there is not the engine: the admin key is not for them.
+        channelNotOpened(
+            QStringLiteral("the engine does not listen on a loopback address at port %1, so its "
+                           "admin key is not sent")
+                .arg(port));
+        return;
+    }
+    const QHostAddress address = own.address.value_or(QHostAddress(QHostAddress::LocalHost));
+    if (!own.address) {
+        _saveLog(QStringLiteral("[core] The system names no owner of the listeners on this "
+                                "machine; trying %1 port %2 for the engine")
+                     .arg(address.toString())
+                     .arg(port));
+    }
     auto* socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     _connecting = socket;
     socket->setMaxAllowedIncomingFrameSize(kMaxFrameBytes);
@@ -186,16 +205,6 @@ void Core::openChannel(const ScreenContext& context, quint16 port, const QString
     // The engine is on this machine: a system proxy must never see (or break) this channel.
     socket->setProxy(QNetworkProxy::NoProxy);
 
-    // Only the address on which the engine itself listens: "localhost" may lead to the other
-    // loopback family first, where anyone on this machine may listen on the same port and
-    // would receive the admin key.
-    const std::optional<QHostAddress> own = ownLoopbackListener(port);
-    const QHostAddress address = own.value_or(QHostAddress(QHostAddress::LocalHost));
-    if (!own) {
-        _saveLog(QStringLiteral("[core] No listener of ours on port %1; trying %2")
-                     .arg(port)
-                     .arg(address.toString()));
-    }
     QUrl url;
     url.setScheme(QStringLiteral("wss"));
     url.setHost(address.toString());

@@ -41,6 +41,7 @@ std::optional<QHostAddress> findIn(const QString& table, quint16 port,
     QFile file(table);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     file.readLine();  // the heading
+    std::optional<QHostAddress> wildcard;
     for (QByteArray line = file.readLine(); !line.isEmpty(); line = file.readLine()) {
         const QList<QByteArray> fields = line.simplified().split(' ');
         if (fields.size() < 10 || fields[3] != "0A") continue;  // listeners only
@@ -55,14 +56,15 @@ std::optional<QHostAddress> findIn(const QString& table, quint16 port,
             address.setAddress(reinterpret_cast<const quint8*>(raw.constData()));
         }
         if (address.isLoopback()) return address;
+        if (!wildcard) wildcard = loopbackFor(address);
     }
-    return std::nullopt;
+    return wildcard;
 }
 
 }  // namespace
 
-std::optional<QHostAddress> ownLoopbackListener(quint16 port) {
+OwnListener ownLoopbackListener(quint16 port) {
     const QSet<QByteArray> inodes = ownSocketInodes();
-    if (auto v4 = findIn(QStringLiteral("/proc/self/net/tcp"), port, inodes)) return v4;
-    return findIn(QStringLiteral("/proc/self/net/tcp6"), port, inodes);
+    if (auto v4 = findIn(QStringLiteral("/proc/self/net/tcp"), port, inodes)) return {v4};
+    return {findIn(QStringLiteral("/proc/self/net/tcp6"), port, inodes)};
 }

@@ -26,16 +26,26 @@ std::vector<char> listenerTable(ULONG family) {
 
 }  // namespace
 
-std::optional<QHostAddress> ownLoopbackListener(quint16 port) {
+OwnListener ownLoopbackListener(quint16 port) {
     const DWORD self = GetCurrentProcessId();
+    bool anyOwner = false;
+    std::optional<QHostAddress> wildcard;
+    const auto consider = [&](DWORD owner, DWORD localPort,
+                              const QHostAddress& address) -> std::optional<QHostAddress> {
+        anyOwner = anyOwner || owner != 0;
+        if (owner != self || ntohs(u_short(localPort)) != port) return std::nullopt;
+        if (address.isLoopback()) return address;
+        if (!wildcard) wildcard = loopbackFor(address);
+        return std::nullopt;
+    };
     const std::vector<char> v4 = listenerTable(AF_INET);
     if (!v4.empty()) {
         const auto* table = reinterpret_cast<const MIB_TCPTABLE_OWNER_PID*>(v4.data());
         for (DWORD i = 0; i < table->dwNumEntries; ++i) {
             const MIB_TCPROW_OWNER_PID& row = table->table[i];
-            if (row.dwOwningPid != self || ntohs(u_short(row.dwLocalPort)) != port) continue;
-            const QHostAddress address(quint32(ntohl(row.dwLocalAddr)));
-            if (address.isLoopback()) return address;
+            if (auto found = consider(row.dwOwningPid, row.dwLocalPort,
+                                      QHostAddress(quint32(ntohl(row.dwLocalAddr)))))
+                return {found};
         }
     }
     const std::vector<char> v6 = listenerTable(AF_INET6);
@@ -43,10 +53,13 @@ std::optional<QHostAddress> ownLoopbackListener(quint16 port) {
         const auto* table = reinterpret_cast<const MIB_TCP6TABLE_OWNER_PID*>(v6.data());
         for (DWORD i = 0; i < table->dwNumEntries; ++i) {
             const MIB_TCP6ROW_OWNER_PID& row = table->table[i];
-            if (row.dwOwningPid != self || ntohs(u_short(row.dwLocalPort)) != port) continue;
-            const QHostAddress address(reinterpret_cast<const quint8*>(row.ucLocalAddr));
-            if (address.isLoopback()) return address;
+            if (auto found =
+                    consider(row.dwOwningPid, row.dwLocalPort,
+                             QHostAddress(reinterpret_cast<const quint8*>(row.ucLocalAddr))))
+                return {found};
         }
     }
-    return std::nullopt;
+    // Every listener without an owner (Wine's table has no process ids): nothing is known.
+    if (wildcard) return {wildcard};
+    return {std::nullopt, anyOwner};
 }
