@@ -8,6 +8,7 @@
 
 #include "platform/window_channel.h"
 #include "services/user_preferences.h"
+#include "support/engine_messages.h"
 #include "test_support.h"
 
 namespace {
@@ -417,6 +418,46 @@ private slots:
         QVERIFY(window.state() == QProcess::Running);
         endGently(window);
         QCOMPARE(testing::engineRecord(QStringLiteral("shutdown")).isEmpty(), gentleStops(1) == 0);
+    }
+
+    // Whatever the engine sends, the window keeps answering: a 1 MB name and 5,000 services
+    // arriving at once still let an end request end the program within seconds.
+    void windowAnswersTheEndRequestWhateverTheEngineSends() {
+#ifdef Q_OS_WIN
+        QSKIP("the end request on Windows is TerminateProcess, which needs no answer");
+#else
+        QList<QByteArray> messages;
+        const QString huge(1024 * 1024, QLatin1Char('W'));
+        messages << testing::connected(huge)
+                 << testing::clientEvent(huge, QStringLiteral("connected"), huge);
+        for (int i = 0; i < 5000; ++i)
+            messages << testing::connected(QStringLiteral("Service %1").arg(i));
+        const testing::Scenario flood(messages);
+        QSettings settings;  // not the first start: the window opens on Monitoring
+        settings.setValue(UserPreferences::kHostNameKey, QStringLiteral("Den"));
+        settings.sync();
+        QProcess window;
+        window.start(program(), {});
+        QVERIFY(window.waitForStarted(5000));
+        waitForAdminConnection();
+        QTest::qWait(1500);  // the messages are in, the list is being built
+        QElapsedTimer clock;
+        clock.start();
+        window.terminate();
+#if defined(__SANITIZE_ADDRESS__)
+        constexpr int kLimitMs = 15000;  // everything runs about three times slower there
+#else
+        constexpr int kLimitMs = 5000;
+#endif
+        const bool ended = window.waitForFinished(kLimitMs);
+        const qint64 took = clock.elapsed();
+        if (!ended) {
+            window.kill();
+            window.waitForFinished();
+        }
+        QVERIFY2(ended, qPrintable(QStringLiteral("still running %1 ms after SIGTERM").arg(took)));
+        QCOMPARE(window.exitCode(), 0);
+#endif
     }
 
     void popupArguments_data() {

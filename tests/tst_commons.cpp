@@ -28,6 +28,28 @@ class TestCommons : public QObject {
     Q_OBJECT
 
 private slots:
+    // A text from outside is cut before it is laid out, between whole characters.
+    void outsideTextsAreCutToWhatCanBeShown_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+        QTest::newRow("short") << QStringLiteral("Editor") << QStringLiteral("Editor");
+        QTest::newRow("exactly the limit")
+            << QString(kMaxShownCharacters, 'a') << QString(kMaxShownCharacters, 'a');
+        QTest::newRow("1 MB") << QString(1024 * 1024, 'W')
+                              << QString(kMaxShownCharacters, 'W') + QChar(0x2026);
+        QTest::newRow("clusters kept whole")
+            << family.repeated(kMaxShownCharacters + 10)
+            << family.repeated(kMaxShownCharacters) + QChar(0x2026);
+        QTest::newRow("few long clusters are not cut")
+            << family.repeated(200) << family.repeated(200);
+    }
+    void outsideTextsAreCutToWhatCanBeShown() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(cutToShow(text), shown);
+    }
+
     void displayTextTable() {
         const QStringList ids{"Monitoring",
                               "Settings",

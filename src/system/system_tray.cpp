@@ -4,6 +4,7 @@
 #include "platform/diagnostics.h"
 #include "platform/window_manager.h"
 #include "services/core.h"
+#include "ui/commons/util.h"
 #include "ui/display_texts.h"
 
 SystemTray& SystemTray::instance() {
@@ -105,7 +106,8 @@ void SystemTray::followClientList(BlocServices& bloc) {
             now << s;
             if (!_established.contains(s)) {
                 tray().showMessage(displayText(TextId::SystemTrayTooltip),
-                                   displayText(TextId::ClientConnected).arg(s->client, s->name));
+                                   displayText(TextId::ClientConnected)
+                                       .arg(cutToShow(s->client), cutToShow(s->name)));
             }
         }
         _established = now;

@@ -21,3 +21,9 @@ public:
 private:
     int _maxBytes;
 };
+
+// What a screen shows of a text from outside (the engine, a client): at most this many
+// user-perceived characters, the rest cut off with an ellipsis before anything is laid out,
+// so that a huge text costs what a short one does. More than three lines of the window hold.
+constexpr int kMaxShownCharacters = 512;
+QString cutToShow(const QString& text, int maxCharacters = kMaxShownCharacters);

@@ -53,7 +53,7 @@ void MonitoringPage::_initWidget(const ScreenContext& context) {
 
 void MonitoringPage::onPublished(const ServiceListRef& list) {
     _latest = list;
-    if (_rebuildTimer.isActive()) return;
+    if (_rebuildTimer.isActive() || _passOpen) return;
     const qint64 since = _sinceRebuild.isValid() ? _sinceRebuild.elapsed() : kFrameMs;
     _rebuildTimer.start(static_cast<int>(qMax<qint64>(0, kFrameMs - since)));
 }
@@ -67,27 +67,46 @@ QList<Section*> MonitoringPage::sections() const {
 }
 
 void MonitoringPage::rebuild() {
-    _shown = _latest;
-    ++_rebuilds;
-    _sinceRebuild.start();
+    if (!_passOpen) {
+        _shown = _latest;
+        _next = 0;
+        _passOpen = true;
+        ++_rebuilds;
+    }
+    QElapsedTimer budget;
+    budget.start();
     const qsizetype count = _shown->size();
     setUpdatesEnabled(false);
     _empty->setVisible(count == 0);
     // Entries are reused from one list to the next; only their texts change.
-    while (_pool.size() < count) {
-        auto* section = new Section;
-        _clientLayout->addWidget(section);
-        _pool << section;
-    }
-    for (qsizetype i = 0; i < _pool.size(); ++i) {
-        if (i < count) {
-            _pool[i]->setService(_shown->at(i));
-            _pool[i]->setContentsMargins(0, i == 0 ? 10 : 0, 0, 0);
-            _pool[i]->show();
-        } else {
-            _pool[i]->hide();
+    for (; _next < count; ++_next) {
+        if (budget.elapsed() >= kBuildBudgetMs) {
+            // The rest in the next turn, after what else waits (an end request too).
+            setUpdatesEnabled(true);
+            _rebuildTimer.start(0);
+            return;
         }
+        if (_next == _pool.size()) {
+            auto* section = new Section;
+            _clientLayout->addWidget(section);
+            _pool << section;
+        }
+        Section* section = _pool[_next];
+        section->setService(_shown->at(_next));
+        section->setContentsMargins(0, _next == 0 ? 10 : 0, 0, 0);
+        section->show();
     }
+    // Hiding entries one by one in a shown area costs each of them a pass over all the
+    // others; in a hidden area it costs nothing, and the area is laid out once.
+    QWidget* area = _clientLayout->parentWidget();
+    const bool many = _pool.size() - count > 64 && !_pool[count]->isHidden();
+    if (many) area->hide();
+    for (qsizetype i = count; i < _pool.size(); ++i) _pool[i]->hide();
+    if (many) area->show();
     setUpdatesEnabled(true);
+    _passOpen = false;
+    _sinceRebuild.start();
     emit rebuilt();
+    // Lists published during a long pass: the latest is shown next.
+    if (_latest != _shown) onPublished(_latest);
 }

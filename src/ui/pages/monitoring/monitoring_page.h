@@ -24,6 +24,9 @@ class MonitoringPage : public QWidget {
 public:
     // The client area is rebuilt at most once a frame, from the latest list.
     static constexpr int kFrameMs = 16;
+    // A rebuild goes on in later turns of the loop past this much time, so that the window
+    // keeps answering however long the list is.
+    static constexpr int kBuildBudgetMs = 8;
 
     explicit MonitoringPage(const ScreenContext& context, QWidget* parent = nullptr);
 
@@ -36,6 +39,7 @@ public:
     int rebuildCount() const { return _rebuilds; }
 
 signals:
+    // The client area shows the whole of `shownList()`.
     void rebuilt();
 
 private:
@@ -54,4 +58,6 @@ private:
     FailureLines* _failures = nullptr;
     QList<Section*> _pool;
     int _rebuilds = 0;
+    qsizetype _next = 0;  // the first entry not brought up to date in this pass
+    bool _passOpen = false;
 };

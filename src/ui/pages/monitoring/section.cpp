@@ -5,6 +5,7 @@
 
 #include "ui/commons/icons.h"
 #include "ui/commons/style.h"
+#include "ui/commons/util.h"
 #include "ui/commons/page.h"
 #include "ui/commons/selectable_text.h"
 #include "ui/display_texts.h"
@@ -72,7 +73,7 @@ QString Section::statusWord(EventStatus status) {
 
 void Section::setService(const ServicePtr& service) {
     _service = service;
-    _name->setText(service->name);
-    _client->setText(service->client);
+    _name->setText(cutToShow(service->name));
+    _client->setText(cutToShow(service->client));
     _status->setText(statusWord(service->status));
 }
