@@ -6,6 +6,7 @@
 #include <QTcpServer>
 #include <QSettings>
 
+#include "platform/instance_lock.h"
 #include "platform/window_channel.h"
 #include "services/user_preferences.h"
 #include "support/engine_messages.h"
@@ -340,50 +341,126 @@ private slots:
 #endif
     }
 
-    void windowedStartNextToOtherCopies_data() {
-        QTest::addColumn<int>("others");
-        QTest::newRow("one other copy") << 1;
-        QTest::newRow("two other copies") << 2;
+    // A start next to a running copy: a window comes forward (here this test holds the lock
+    // as a window and serves window 0); a copy started with -s is named, with how to end it.
+    void windowedStartNextToOtherCopy_data() {
+        QTest::addColumn<bool>("otherHasWindow");
+        QTest::newRow("a window") << true;
+        QTest::newRow("an engine started with -s") << false;
     }
-    void windowedStartNextToOtherCopies() {
-        if (testing::underWine()) QSKIP("Wine's TASKLIST is a stub that lists no processes");
-        QFETCH(int, others);
-        std::vector<std::unique_ptr<QProcess>> copies;
-        for (int i = 0; i < others; ++i) {
-            copies.push_back(startEngineMode({QStringLiteral("-s"), QStringLiteral("111111")}));
+    void windowedStartNextToOtherCopy() {
+        QFETCH(bool, otherHasWindow);
+        InstanceLock ours;
+        std::unique_ptr<QProcess> engine;
+        if (otherHasWindow) {
+            QVERIFY2(ours.tryTake(InstanceLock::Kind::window), qPrintable(ours.error()));
+        } else {
+            engine = startEngineMode({QStringLiteral("-s"), QStringLiteral("111111")});
+            waitForAdminConnection();
         }
-        QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord(QStringLiteral("admin.connected")).size(),
-                                  others, 10000);
         testing::clearEngineRecord();
-        // The refused start asks the running window (here: this test) to come forward.
         WindowChannel mainWindow(0);
         QVERIFY(mainWindow.listen());
         QStringList calls;
         mainWindow.setHandler([&](const WindowChannel::Call& call) { calls << call.argument; });
+        QElapsedTimer clock;
+        clock.start();
         QProcess second;
         second.start(program(), {});
         QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 20000);
         const Run run{second.exitCode(), QString::fromLocal8Bit(second.readAllStandardError())};
         QCOMPARE(run.exitCode, 255);  // -1
-        QCOMPARE(calls, QStringList{"Open"});
-        QVERIFY2(run.errors.contains(QLatin1String("another copy")), qPrintable(run.errors));
         QVERIFY(testing::engineRecord(QStringLiteral("startup")).isEmpty());
-        for (auto& copy : copies) endGently(*copy);
+        if (otherHasWindow) {
+            QCOMPARE(calls, QStringList{"Open"});
+            QVERIFY2(run.errors.contains(QLatin1String("another copy of the program is running")) &&
+                         run.errors.contains(QString::number(QCoreApplication::applicationPid())),
+                     qPrintable(run.errors));
+        } else {
+            // Nobody to ask: it ends at once, saying which copy runs and how to end it.
+            QVERIFY(calls.isEmpty());
+            QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+            QVERIFY2(run.errors.contains(QLatin1String("started with -s")) &&
+                         run.errors.contains(QString::number(engine->processId())) &&
+                         run.errors.contains(QLatin1String("varnoth -c")),
+                     qPrintable(run.errors));
+            endGently(*engine);
+        }
     }
 
-    // A running copy without a window (-s) cannot be asked to come forward: the refused
-    // start ends at once instead of waiting for an answer that never comes.
-    void refusedStartWithNoWindowToAskEndsAtOnce() {
-        if (testing::underWine()) QSKIP("Wine's TASKLIST is a stub that lists no processes");
-        auto copy = startEngineMode({QStringLiteral("-s"), QStringLiteral("111111")});
+    // Two engines at once is never what the user meant: a second -s is refused, and so is
+    // -s next to a window.
+    void secondEngineIsRefused() {
+        auto first = startEngineMode({QStringLiteral("-s"), QStringLiteral("111111")});
         waitForAdminConnection();
-        QElapsedTimer clock;
-        clock.start();
-        const Run run = runToEnd({});
+        const Run run = runToEnd({QStringLiteral("-s"), QStringLiteral("222222")});
         QCOMPARE(run.exitCode, 255);
-        QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
-        endGently(*copy);
+        QVERIFY2(run.errors.contains(QLatin1String("varnoth -c")) &&
+                     run.errors.contains(QString::number(first->processId())),
+                 qPrintable(run.errors));
+        QCOMPARE(testing::engineRecord(QStringLiteral("startup")).size(), 1);
+        endGently(*first);
+
+        InstanceLock window;
+        QVERIFY(window.tryTake(InstanceLock::Kind::window));
+        const Run next = runToEnd({QStringLiteral("-s"), QStringLiteral("222222")});
+        QCOMPARE(next.exitCode, 255);
+        QVERIFY2(next.errors.contains(QLatin1String("with its window")), qPrintable(next.errors));
     }
+
+    // Two starts at the same moment (a double click on the menu entry) open exactly one
+    // window, every time.
+    void twoStartsAtOnceOpenOneWindow() {
+        for (int round = 0; round < 8; ++round) {
+            QProcess a, b;
+            a.start(program(), {});
+            b.start(program(), {});
+            QVERIFY(a.waitForStarted(5000) && b.waitForStarted(5000));
+            QTRY_VERIFY_WITH_TIMEOUT(
+                a.state() == QProcess::NotRunning || b.state() == QProcess::NotRunning, 20000);
+            QProcess& refused = a.state() == QProcess::NotRunning ? a : b;
+            QProcess& running = &refused == &a ? b : a;
+            QCOMPARE(refused.exitCode(), 255);
+            QTest::qWait(300);
+            QCOMPARE(running.state(), QProcess::Running);
+            endGently(running);
+        }
+    }
+
+#ifdef Q_OS_LINUX
+    // A tray popup is no copy: one left behind does not stop a start, and a popup whose host
+    // dies (killed, crashed) ends with it.
+    void popupNeverStopsAStartAndEndsWithItsHost() {
+        QProcess host;
+        host.start(QStringLiteral("/bin/sh"),
+                   {QStringLiteral("-c"),
+                    QStringLiteral("\"$0\" multi_window 1 '' & echo $!; wait"), program()});
+        QVERIFY(host.waitForReadyRead(5000));
+        const qint64 popup = host.readLine().trimmed().toLongLong();
+        QVERIFY(popup > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !QDir(WindowChannel::folder()).entryList({"varnoth-window-*-1*"}).isEmpty(), 5000);
+
+        QProcess window;
+        window.start(program(), {});
+        QVERIFY(window.waitForStarted(5000));
+        waitForAdminConnection();
+        QCOMPARE(window.state(), QProcess::Running);
+        endGently(window);
+
+        // Gone, or a zombie that nobody reaped yet.
+        const auto alive = [popup] {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(popup));
+            if (!stat.open(QIODevice::ReadOnly)) return false;
+            const QByteArray text = stat.readAll();
+            return text.mid(text.lastIndexOf(')') + 2, 1) != "Z";
+        };
+        QVERIFY(alive());
+        host.kill();  // SIGKILL: the host has no say
+        QVERIFY(host.waitForFinished(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(!alive(), 3000);
+    }
+#endif
 
     // A log that cannot be written is said once, on standard error, and the program goes on.
     void unwritableLogIsSaidOnce() {

@@ -86,6 +86,11 @@ bool WindowChannel::listen() {
                                   .arg(QDir::toNativeSeparators(lockPath));
         return false;
     }
+    if (!window_channel_os::nameIsFree(name)) {
+        _listenError = QStringLiteral("another process already serves the window channel %1")
+                           .arg(QDir::toNativeSeparators(name));
+        return false;
+    }
     QLocalServer::removeServer(name);
     _server = std::make_unique<QLocalServer>();
     _server->setSocketOptions(QLocalServer::UserAccessOption);

@@ -94,9 +94,9 @@ private:
     static int _frameMs;
 };
 
-// Lets another of our processes bring its window to the front (Windows refuses it otherwise
+// Lets the process `pid` of ours bring its window to the front (Windows refuses it otherwise
 // and only flashes the taskbar); nothing to do elsewhere.
-void allowOtherProcessForeground();
+void allowOtherProcessForeground(qint64 pid);
 
 // Reads length-prefixed frames from a byte stream. Kept apart so that it can be checked
 // with any input.

@@ -14,4 +14,7 @@ QString userTag();
 QString folder();
 // The local server's full name for a channel name.
 QString serverName(const QString& name);
+// False when another process already serves that name (a pipe's first instance on Windows;
+// on Unix the lock file and the private folder decide it).
+bool nameIsFree(const QString& name);
 }  // namespace window_channel_os

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "blocs/start_bloc.h"
+#include "platform/host_bond.h"
 #include "platform/tray_facility.h"
 #include "system/system_tray.h"
 
@@ -58,12 +59,17 @@ void PopupHost::openPopup() {
     }
     const QPoint at = popupPosition();
     const bool started = _context.blocStart() && _context.blocStart()->state();
-    const QJsonObject args{{"started", started}, {"x", at.x()}, {"y", at.y()}};
+    const QJsonObject args{{"started", started},
+                           {"x", at.x()},
+                           {"y", at.y()},
+                           {"host", QCoreApplication::applicationPid()}};
     _popup = std::make_unique<QProcess>();
     _popup->setProcessChannelMode(QProcess::ForwardedChannels);
     _popup->start(QCoreApplication::applicationFilePath(),
                   {QStringLiteral("multi_window"), QString::number(kPopupId),
                    QString::fromUtf8(QJsonDocument(args).toJson(QJsonDocument::Compact))});
+    // The popup belongs to this process: it must not outlive it, however it ends.
+    if (_popup->waitForStarted(2000)) keepWithHost(_popup->processId());
 }
 
 void PopupHost::handle(const WindowChannel::Call& call) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/host_bond.h"
 #include "platform/window_channel.h"
 #include "system/window_property.h"
 #include "ui/commons/style.h"
@@ -18,6 +19,7 @@ int runPopupWindow(int& argc, char** argv, const QStringList& arguments) {
         return 1;
     }
     if (popup.windowId >= 2) return 0;  // only ids up to 1 show a screen
+    endWithHost();
     QApplication app(argc, argv);
     style::applyApplicationLook();
     WindowChannel channel(popup.windowId);

@@ -62,9 +62,31 @@ PopupArguments parsePopupArguments(const QStringList& arguments) {
 }
 
 int WindowsProperty::_checkOneInstance() {
-    // Any other copy, not only exactly one, means this start would open a second window
-    // and a second engine.
-    return ProcessTable::otherCopies().isEmpty() ? 0 : -1;
+    // Decided by a lock that one process alone can hold: two starts at the same moment get
+    // one window, and a copy that died holds nothing.
+    if (_lock.tryTake(InstanceLock::Kind::window)) return 0;
+    if (!_lock.error().isEmpty()) throw std::runtime_error(_lock.error().toStdString());
+    return -1;
+}
+
+QString WindowsProperty::refusal(const InstanceLock::Owner& owner, InstanceLock::Kind wanted) {
+    const QString process =
+        owner.pid > 0 ? QStringLiteral(" (process %1)").arg(owner.pid) : QString();
+    if (owner.kind == InstanceLock::Kind::engine) {
+        return QStringLiteral(
+                   "another copy of the program runs the engine without a window "
+                   "(started with -s)%1; end it with \"varnoth -c\" first")
+            .arg(process);
+    }
+    return wanted == InstanceLock::Kind::window
+               ? QStringLiteral(
+                     "another copy of the program is running%1; its window comes "
+                     "forward")
+                     .arg(process)
+               : QStringLiteral(
+                     "the program runs already with its window%1, which runs the "
+                     "engine; quit it, or end it with \"varnoth -c\", first")
+                     .arg(process);
 }
 
 int WindowsProperty::init() {
@@ -95,6 +117,13 @@ void WindowsProperty::parseArguments(const QStringList& arguments) {
         return;
     }
     if (arguments.contains(QStringLiteral("-s"))) {
+        // Two engines at once is never what the user meant.
+        if (!_lock.tryTake(InstanceLock::Kind::engine)) {
+            fail(_lock.error().isEmpty() ? refusal(*_lock.owner(), InstanceLock::Kind::engine)
+                                         : _lock.error(),
+                 _lock.error().isEmpty() ? -1 : 1);
+            return;
+        }
         QObject::connect(&_core, &Core::startFailed, qApp, [](int result) {
             fail(QStringLiteral("the engine did not start (code %1)").arg(result), 2);
         });

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "platform/instance_lock.h"
+
 class AutoUpdate;
 class Core;
 class UserPreferences;
@@ -37,7 +39,14 @@ public:
     // the process itself where the mode ends.
     void parseArguments(const QStringList& arguments);
 
+    // The copy that runs already, when `init` refused this start (its process id is 0 when
+    // it could not be told).
+    const std::optional<InstanceLock::Owner>& otherCopy() const { return _lock.owner(); }
+    // What the user is told of a start refused because `owner` runs.
+    static QString refusal(const InstanceLock::Owner& owner, InstanceLock::Kind wanted);
+
 private:
+    InstanceLock _lock;
     UserPreferences& _userPref;
     Core& _core;
     AutoUpdate& _update;

@@ -20,10 +20,10 @@
 namespace {
 
 // A start refused because the program runs already: the running window comes forward.
-void bringRunningWindowForward() {
+void bringRunningWindowForward(qint64 pid) {
     QEventLoop loop;
     WindowChannel channel(-1);
-    allowOtherProcessForeground();
+    allowOtherProcessForeground(pid);
     bool answered = false;
     channel.send(0, WindowCall::open, [&](bool, const QString&) {
         answered = true;
@@ -70,8 +70,15 @@ int WindowedShell::run(int& argc, char** argv, const std::function<void(QWidget*
     WindowsProperty property;
     try {
         if (const int code = property.init(); code != 0) {
-            std::fprintf(stderr, "varnoth: another copy of the program is running\n");
-            bringRunningWindowForward();
+            const InstanceLock::Owner other = property.otherCopy().value_or(InstanceLock::Owner{});
+            const QString text = WindowsProperty::refusal(other, InstanceLock::Kind::window);
+            std::fprintf(stderr, "varnoth: %s\n", qPrintable(text));
+            if (other.kind == InstanceLock::Kind::window) {
+                bringRunningWindowForward(other.pid);
+            } else if (QGuiApplication::platformName() == QLatin1String("windows")) {
+                // Started from the menu there is no console to read it on.
+                QMessageBox::information(nullptr, displayText(TextId::AppName), text);
+            }
             return code;
         }
     } catch (const std::exception& e) {

@@ -30,7 +30,14 @@ QList<qint64> otherCopies() {
         if (QFileInfo(dir).ownerId() != user) continue;
         QString target = QFile::symLinkTarget(dir + QStringLiteral("/exe"));
         if (target.endsWith(QLatin1String(" (deleted)"))) target.chop(10);
-        if (QFileInfo(target).fileName() == imageName()) ids << pid;
+        if (QFileInfo(target).fileName() != imageName()) continue;
+        // A tray popup is part of its host's copy and ends with it.
+        QFile cmdline(dir + QStringLiteral("/cmdline"));
+        if (cmdline.open(QIODevice::ReadOnly) &&
+            cmdline.read(4096).split('\0').value(1) == "multi_window") {
+            continue;
+        }
+        ids << pid;
     }
     return ids;
 }

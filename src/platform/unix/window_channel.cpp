@@ -60,6 +60,10 @@ QString serverName(const QString& name) {
 
 }  // namespace window_channel_os
 
-void allowOtherProcessForeground() {
+bool window_channel_os::nameIsFree(const QString&) {
+    return true;
+}
+
+void allowOtherProcessForeground(qint64) {
     // Any process may raise its window here.
 }

@@ -107,7 +107,8 @@ void PopupMenu::_closeMainWindow() {
 }
 
 void PopupMenu::_showMainWindow() {
-    allowOtherProcessForeground();
+    // The host says who it is in the argument map; only that process may come forward.
+    allowOtherProcessForeground(args.value(QLatin1String("host")).toInteger());
     sendToMain(WindowCall::open, false);
 }
 
