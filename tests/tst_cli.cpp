@@ -44,9 +44,17 @@ QString fixtureLibrary(const QString& name) {
 #endif
 }
 
+// The exit code -1 as the parent sees it: Windows keeps 32 bits, elsewhere 8.
+#ifdef Q_OS_WIN
+constexpr int kRefusedExit = -1;
+#else
+constexpr int kRefusedExit = 255;
+#endif
+
 struct Run {
     int exitCode = -100;
     QString errors;
+    QString output;
 };
 
 Run runToEnd(const QStringList& arguments, const QString& path = program()) {
@@ -61,6 +69,7 @@ Run runToEnd(const QStringList& arguments, const QString& path = program()) {
     }
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -99;
     run.errors = QString::fromLocal8Bit(process.readAllStandardError());
+    run.output = QString::fromLocal8Bit(process.readAllStandardOutput());
     return run;
 }
 
@@ -243,21 +252,22 @@ private slots:
     }
 
     void endAllCopies() {
-        if (testing::underWine()) QSKIP("Wine's TASKLIST is a stub that lists no processes");
         auto running = startEngineMode({QStringLiteral("-s"), QStringLiteral("111111")});
         waitForAdminConnection();
         testing::clearLog();
         const Run run = runToEnd({QStringLiteral("-c")});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(running->waitForFinished(10000));
-#ifdef Q_OS_WIN
-        QCOMPARE(running->exitStatus(), QProcess::CrashExit);  // TASKKILL /F
-#else
-        // Asked to end, the copy stopped its engine and ended by itself.
-        QCOMPARE(running->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(running->exitCode(), 0);
+        // Asked to end (SIGTERM; on Windows its end event), the copy stopped its engine and
+        // ended by itself. (Wine may hang a process at exit after a thread of it has run;
+        // -c then ends it by force once the engine is stopped.)
         QCOMPARE(testing::engineRecord(QStringLiteral("shutdown")).size(), 1);
-#endif
+        if (!testing::underWine()) {
+            QCOMPARE(running->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(running->exitCode(), 0);
+        }
+        QVERIFY2(run.output.contains(QLatin1String("ended 1 copy")) || testing::underWine(),
+                 qPrintable(run.output));
         QVERIFY2(testing::logText().contains(
                      QLatin1String("[window_property] Ended 1 other copy of the program")),
                  qPrintable(testing::logText()));
@@ -368,8 +378,8 @@ private slots:
         QProcess second;
         second.start(program(), {});
         QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 20000);
-        const Run run{second.exitCode(), QString::fromLocal8Bit(second.readAllStandardError())};
-        QCOMPARE(run.exitCode, 255);  // -1
+        const Run run{second.exitCode(), QString::fromLocal8Bit(second.readAllStandardError()), {}};
+        QCOMPARE(run.exitCode, kRefusedExit);
         QVERIFY(testing::engineRecord(QStringLiteral("startup")).isEmpty());
         if (otherHasWindow) {
             QCOMPARE(calls, QStringList{"Open"});
@@ -394,7 +404,7 @@ private slots:
         auto first = startEngineMode({QStringLiteral("-s"), QStringLiteral("111111")});
         waitForAdminConnection();
         const Run run = runToEnd({QStringLiteral("-s"), QStringLiteral("222222")});
-        QCOMPARE(run.exitCode, 255);
+        QCOMPARE(run.exitCode, kRefusedExit);
         QVERIFY2(run.errors.contains(QLatin1String("varnoth -c")) &&
                      run.errors.contains(QString::number(first->processId())),
                  qPrintable(run.errors));
@@ -404,7 +414,7 @@ private slots:
         InstanceLock window;
         QVERIFY(window.tryTake(InstanceLock::Kind::window));
         const Run next = runToEnd({QStringLiteral("-s"), QStringLiteral("222222")});
-        QCOMPARE(next.exitCode, 255);
+        QCOMPARE(next.exitCode, kRefusedExit);
         QVERIFY2(next.errors.contains(QLatin1String("with its window")), qPrintable(next.errors));
     }
 
@@ -420,7 +430,7 @@ private slots:
                 a.state() == QProcess::NotRunning || b.state() == QProcess::NotRunning, 20000);
             QProcess& refused = a.state() == QProcess::NotRunning ? a : b;
             QProcess& running = &refused == &a ? b : a;
-            QCOMPARE(refused.exitCode(), 255);
+            QCOMPARE(refused.exitCode(), kRefusedExit);
             QTest::qWait(300);
             QCOMPARE(running.state(), QProcess::Running);
             endGently(running);

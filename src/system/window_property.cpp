@@ -169,7 +169,15 @@ void WindowsProperty::parseArguments(const QStringList& arguments) {
         return;
     }
     if (arguments.contains(QStringLiteral("-c"))) {
-        const int ended = ProcessTable::endOtherCopies();
+        int ended = 0;
+        try {
+            ended = ProcessTable::endOtherCopies();
+        } catch (const ProcessTableError& e) {
+            fail(QString::fromUtf8(e.what()));
+            return;
+        }
+        std::printf("varnoth: ended %d cop%s of the program\n", ended, ended == 1 ? "y" : "ies");
+        std::fflush(stdout);
         LogEditor().saveLine(QStringLiteral("[window_property] Ended %1 other cop%2 of the program")
                                  .arg(ended)
                                  .arg(ended == 1 ? QStringLiteral("y") : QStringLiteral("ies")));

@@ -1,7 +1,12 @@
 #include "platform/process_table.h"
 
 #include <QCoreApplication>
-#include <QProcess>
+#include <QElapsedTimer>
+#include <windows.h>
+#include <tlhelp32.h>
+
+#include "platform/win/end_request.h"
+#include "platform/win/user_sid.h"
 
 namespace ProcessTable {
 
@@ -9,40 +14,68 @@ QString imageName() {
     return QStringLiteral("varnoth.exe");
 }
 
-// Copies of other users are theirs: only this user's count and are ended.
-QString userFilter() {
-    const QString domain = qEnvironmentVariable("USERDOMAIN");
-    const QString user = qEnvironmentVariable("USERNAME");
-    return QStringLiteral("USERNAME eq ") + (domain.isEmpty() ? user : domain + '\\' + user);
-}
-
 QList<qint64> otherCopies() {
-    QProcess tasklist;
-    tasklist.start(
-        QStringLiteral("TASKLIST"),
-        {QStringLiteral("/FI"), QStringLiteral("IMAGENAME eq varnoth.exe"), QStringLiteral("/FI"),
-         userFilter(), QStringLiteral("/FO"), QStringLiteral("CSV"), QStringLiteral("/NH")});
-    QList<qint64> ids;
-    if (!tasklist.waitForFinished(10000)) return ids;
-    const QStringList lines = QString::fromLocal8Bit(tasklist.readAllStandardOutput()).split('\n');
-    const qint64 self = QCoreApplication::applicationPid();
-    for (const QString& line : lines) {
-        const QStringList fields = line.split(QStringLiteral("\",\""));
-        if (fields.size() < 2 || !fields[0].contains(imageName())) continue;
-        const qint64 pid = fields[1].toLongLong();
-        if (pid != self) ids << pid;
+    // Read with the system's own table, not a command: a table that cannot be read is an
+    // error, never "no other copy".
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) {
+        throw ProcessTableError(
+            QStringLiteral("the table of running programs cannot be read (error %1)")
+                .arg(GetLastError())
+                .toStdString());
     }
+    const DWORD self = GetCurrentProcessId();
+    const std::wstring image = imageName().toStdWString();
+    QList<qint64> ids;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more;
+         more = Process32NextW(snapshot, &entry)) {
+        if (entry.th32ProcessID == self || _wcsicmp(entry.szExeFile, image.c_str()) != 0) continue;
+        // Ours only when it runs as this very user (its token's SID), whatever it is called.
+        HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID);
+        if (!process) continue;  // another user's, out of our reach
+        const bool ours = processUserSid(process) == currentUserSid();
+        CloseHandle(process);
+        if (ours) ids << qint64(entry.th32ProcessID);
+    }
+    CloseHandle(snapshot);
     return ids;
 }
 
 int endOtherCopies() {
-    // TASKKILL would end this process too; the caller ends itself afterwards instead.
-    const int count = int(otherCopies().size());
-    const QString self = QString::number(QCoreApplication::applicationPid());
-    QProcess::execute(
-        QStringLiteral("TASKKILL"),
-        {QStringLiteral("/IM"), imageName(), QStringLiteral("/F"), QStringLiteral("/FI"),
-         QStringLiteral("PID ne ") + self, QStringLiteral("/FI"), userFilter()});
+    // Each copy is asked first (its end event), so that it stops its engine cleanly; those
+    // still there after the grace time are ended by force. A tray popup has no end event: it
+    // ends with its host.
+    struct Copy {
+        HANDLE process;
+        bool asked;
+    };
+    QList<Copy> copies;
+    for (qint64 pid : otherCopies()) {
+        HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, DWORD(pid));
+        if (!process) continue;
+        bool asked = false;
+        if (HANDLE event =
+                OpenEventW(EVENT_MODIFY_STATE, FALSE, endRequestName(DWORD(pid)).c_str())) {
+            asked = SetEvent(event);
+            CloseHandle(event);
+        }
+        copies << Copy{process, asked};
+    }
+    QElapsedTimer waited;
+    waited.start();
+    int count = 0;
+    for (const Copy& copy : copies) {
+        const qint64 left = qMax<qint64>(0, kGraceMs - waited.elapsed());
+        if (WaitForSingleObject(copy.process, DWORD(left)) == WAIT_TIMEOUT) {
+            TerminateProcess(copy.process, 1);
+            ++count;
+        } else if (copy.asked) {
+            ++count;
+        }
+        CloseHandle(copy.process);
+    }
     return count;
 }
 
