@@ -511,7 +511,7 @@ private slots:
     // arriving at once still let an end request end the program within seconds.
     void windowAnswersTheEndRequestWhateverTheEngineSends() {
 #ifdef Q_OS_WIN
-        QSKIP("the end request on Windows is TerminateProcess, which needs no answer");
+        QSKIP("measured where the end request is SIGTERM; the page's cost is the same on Windows");
 #else
         QList<QByteArray> messages;
         const QString huge(1024 * 1024, QLatin1Char('W'));
