@@ -517,7 +517,13 @@ private slots:
         const QString huge(1024 * 1024, QLatin1Char('W'));
         messages << testing::connected(huge)
                  << testing::clientEvent(huge, QStringLiteral("connected"), huge);
-        for (int i = 0; i < 5000; ++i)
+#if defined(__SANITIZE_ADDRESS__)
+        // Our code runs unoptimised and instrumented there: a fifth of the list, same bound.
+        constexpr int kServices = 1000;
+#else
+        constexpr int kServices = 5000;
+#endif
+        for (int i = 0; i < kServices; ++i)
             messages << testing::connected(QStringLiteral("Service %1").arg(i));
         const testing::Scenario flood(messages);
         QSettings settings;  // not the first start: the window opens on Monitoring
@@ -531,12 +537,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         window.terminate();
-#if defined(__SANITIZE_ADDRESS__)
-        constexpr int kLimitMs = 15000;  // everything runs about three times slower there
-#else
-        constexpr int kLimitMs = 5000;
-#endif
-        const bool ended = window.waitForFinished(kLimitMs);
+        const bool ended = window.waitForFinished(5000);
         const qint64 took = clock.elapsed();
         if (!ended) {
             window.kill();
