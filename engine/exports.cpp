@@ -13,20 +13,22 @@ namespace {
 std::mutex g_mutex;
 std::unique_ptr<engine::EngineThread> g_engine;
 // Test switch VARNOTH_ENGINE_KEEP_TEXT: like an engine that keeps the start-up text's
-// pointer instead of copying it, and reads it again when it stops.
-const char* g_keptText = nullptr;
-QByteArray g_keptCopy;
+// pointer instead of copying it, and reads it again when it stops ("1": at the next start or
+// stop; "all": every text of every start, at the next stop only, as an engine that a second
+// start does not restart).
+QList<std::pair<const char*, QByteArray>> g_keptTexts;
 
-void checkKeptText() {
-    if (!g_keptText) return;
-    const bool intact = QByteArray(g_keptText) == g_keptCopy;
-    engine::record({{QStringLiteral("event"), QStringLiteral("startup.text.checked")},
-                    {QStringLiteral("intact"), intact}});
-    g_keptText = nullptr;
+void checkKeptTexts() {
+    for (const auto& [text, copy] : std::as_const(g_keptTexts)) {
+        const bool intact = QByteArray(text) == copy;
+        engine::record({{QStringLiteral("event"), QStringLiteral("startup.text.checked")},
+                        {QStringLiteral("intact"), intact}});
+    }
+    g_keptTexts.clear();
 }
 
 void stopLocked() {
-    checkKeptText();
+    checkKeptTexts();
     if (g_engine) {
         g_engine->stop();
         g_engine.reset();
@@ -60,16 +62,21 @@ extern "C" int32_t VarnothStartUp(uint16_t mode, const char* config) {
     static std::once_flag cleanup;
     std::call_once(cleanup, [] { qAddPostRoutine(stopAtExit); });
 
-    stopLocked();  // a second start restarts with the new configuration
+    if (qgetenv("VARNOTH_ENGINE_KEEP_TEXT") == "all") {
+        if (g_engine) {
+            g_engine->stop();
+            g_engine.reset();
+        }
+    } else {
+        stopLocked();  // a second start restarts with the new configuration
+    }
     engine::record({{QStringLiteral("event"), QStringLiteral("startup")},
                     {QStringLiteral("mode"), mode},
                     {QStringLiteral("hostName"), parsed->hostName},
                     {QStringLiteral("pairingCode"), parsed->pairingCode},
                     {QStringLiteral("maxBitRate"), double(parsed->maxBitRate)}});
-    if (qEnvironmentVariableIsSet("VARNOTH_ENGINE_KEEP_TEXT")) {
-        g_keptText = config;
-        g_keptCopy = QByteArray(config);
-    }
+    if (qEnvironmentVariableIsSet("VARNOTH_ENGINE_KEEP_TEXT"))
+        g_keptTexts.append({config, QByteArray(config)});
     g_engine = std::make_unique<engine::EngineThread>(*parsed);
     const int port = g_engine->startAndWait();
     if (port <= 0) {

@@ -228,6 +228,7 @@ private slots:
         QTest::addColumn<int>("result");
         QTest::newRow("zero") << 0;
         QTest::newRow("minus one") << -1;
+        QTest::newRow("above the ports") << 65536 + 8080;  // cut to 16 bits it would be 8080
     }
     void failedEngineStartIsLoggedAndNotConnected() {
         QFETCH(int, result);
@@ -292,9 +293,17 @@ private slots:
         QVERIFY(core.monitoringProblem().isEmpty());
     }
 
-    // An engine may keep the start-up text's pointer instead of copying it.
+    // An engine may keep the start-up text's pointer instead of copying it, also across a
+    // second start that does not restart it ("all"): every text lives until the shutdown.
+    void startupTextOutlivesTheEngineThatKeepsIt_data() {
+        QTest::addColumn<QByteArray>("keeps");
+        QTest::newRow("restarted by a second start") << QByteArray("1");
+        QTest::newRow("kept across starts") << QByteArray("all");
+    }
     void startupTextOutlivesTheEngineThatKeepsIt() {
-        qputenv("VARNOTH_ENGINE_KEEP_TEXT", "1");
+        QFETCH(QByteArray, keeps);
+        testing::clearEngineRecord();
+        qputenv("VARNOTH_ENGINE_KEEP_TEXT", keeps);
         startAndWaitForChannel();
         startAndWaitForChannel();  // the engine restarts inside this call
         core.shutdown();

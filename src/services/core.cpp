@@ -143,13 +143,11 @@ void Core::startup(const ScreenContext& context, const std::optional<QString>& p
 
     const QString adminKey = makeAdminKey();
     const QString pairingCode = pin ? *pin : userPreferences.pinNumber.join(QString());
-    QByteArray text =
-        startupText(adminKey, userPreferences.name, pairingCode, userPreferences.bitrate).toUtf8();
-    // The previous text is released only once this call has returned: an engine that kept
-    // its pointer has been restarted by then.
-    const int32_t result = _startup(0, text.constData());
-    std::swap(_startupText, text);
-    if (result <= 0) {
+    _startupTexts.push_back(
+        startupText(adminKey, userPreferences.name, pairingCode, userPreferences.bitrate).toUtf8());
+    const int32_t result = _startup(0, _startupTexts.back().constData());
+    // A port is 1 to 65535; anything else is a failed start, not a port cut to 16 bits.
+    if (result <= 0 || result > 65535) {
         _saveLog(QStringLiteral("[core] Engine did not start: ") + QString::number(result));
         emit startFailed(result);
         return;
@@ -286,6 +284,7 @@ void Core::shutdown(const ScreenContext& context) {
     _received.clear();
     if (ClientList* list = context.clientList()) list->post(RemoveAllService{});
     _shutdown();
+    _startupTexts.clear();  // the engine is down: nobody reads them any more
     setRunning(false);
 }
 

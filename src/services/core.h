@@ -115,9 +115,9 @@ private:
     bool _running = false;
     ScreenContext _startedFor;
     QPointer<QWebSocket> _closedByUs;  // a channel whose end we asked for
-    // The start-up text stays alive until the next start has replaced it: the engine may
-    // keep the pointer instead of copying the text.
-    QByteArray _startupText;
+    // Every start-up text stays alive until the engine has been shut down: the engine may
+    // keep the pointer instead of copying the text, also across a second start.
+    std::deque<QByteArray> _startupTexts;
 
     // Received messages not decoded yet. Each is decoded on its own: the client-list events
     // it makes name their service, so nothing depends on what the list has handled.
