@@ -2,8 +2,10 @@
 // process), or a command without a window.
 #include <QCoreApplication>
 #include <QTimer>
+#include <cstdio>
 
 #include "platform/command_line.h"
+#include "platform/display.h"
 #include "system/popup_process.h"
 #include "system/window_property.h"
 #include "system/windowed_shell.h"
@@ -18,10 +20,22 @@ int main(int argc, char* argv[]) {
     }
     applyApplicationIdentity();
 
+    const bool windowed = arguments.isEmpty() || arguments.first() == QLatin1String("multi_window");
+    if (const QString missing = missingDisplay(); windowed && !missing.isEmpty()) {
+        std::fprintf(stderr,
+                     "varnoth: %s; to run the engine without a window, use \"varnoth -s\" (see "
+                     "\"varnoth --help\")\n",
+                     qPrintable(missing));
+        return 1;
+    }
     if (!arguments.isEmpty() && arguments.first() == QLatin1String("multi_window")) {
         return runPopupWindow(argc, argv, arguments);
     }
     if (arguments.isEmpty()) return WindowedShell::run(argc, argv);
+    if (isHelpRequest(arguments)) {
+        printUsage();
+        return 0;
+    }
     QCoreApplication app(argc, argv);
     WindowsProperty property;
     QTimer::singleShot(0, &app, [&] { property.parseArguments(arguments); });

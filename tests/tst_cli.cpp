@@ -273,6 +273,46 @@ private slots:
                  qPrintable(testing::logText()));
     }
 
+    // A new user's first tries: a usage that says what there is, and no display said as such
+    // (the toolkit would abort with exit 134 and a hint to reinstall).
+    void helpAndNoDisplay_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("withoutDisplay");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("--help") << QStringList{"--help"} << false << 0 << "varnoth -s -";
+        QTest::newRow("-h") << QStringList{"-h"} << false << 0 << "varnoth -c";
+        QTest::newRow("window without display") << QStringList{} << true << 1 << "no display";
+        QTest::newRow("popup without display")
+            << QStringList{"multi_window", "1", ""} << true << 1 << "no display";
+    }
+    void helpAndNoDisplay() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, withoutDisplay);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+#ifdef Q_OS_WIN
+        if (withoutDisplay) QSKIP("a Windows session always has a display");
+#endif
+        QProcess process;
+        if (withoutDisplay) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+                env.remove(QLatin1String(name));
+            process.setProcessEnvironment(env);
+        }
+        process.start(program(), arguments);
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), exitCode);
+        const QString told = QString::fromLocal8Bit(process.readAllStandardOutput() +
+                                                    process.readAllStandardError());
+        QVERIFY2(told.contains(said) || (testing::underWine() && !withoutDisplay),
+                 qPrintable(told));
+        QVERIFY(testing::engineRecord(QStringLiteral("startup")).isEmpty());
+    }
+
     void versionIsPrinted() {
         QProcess process;
         process.start(program(), {QStringLiteral("--version")});

@@ -43,6 +43,26 @@ void applyApplicationIdentity() {
     QCoreApplication::setApplicationVersion(QStringLiteral(VARNOTH_VERSION));
 }
 
+bool isHelpRequest(const QStringList& arguments) {
+    if (arguments.contains(QLatin1String("-s")) || arguments.contains(QLatin1String("-c")))
+        return false;
+    const QString first = arguments.value(0);
+    return first == QLatin1String("--help") || first == QLatin1String("-h");
+}
+
+void printUsage() {
+    std::printf(
+        "Usage:\n"
+        "  varnoth            the window: starts the engine, stays in the notification area\n"
+        "  varnoth -s PIN     starts the engine without a window, with this pairing PIN\n"
+        "  varnoth -s -       the same, the PIN read from standard input (use this where\n"
+        "                     others share the machine: a command line is theirs to read)\n"
+        "  varnoth -s         the same, with the setting config.fallbackPin or the stored PIN\n"
+        "  varnoth -c         ends every running copy of the program of this user\n"
+        "  varnoth --version  prints the version\n");
+    std::fflush(stdout);
+}
+
 PopupArguments parsePopupArguments(const QStringList& arguments) {
     if (arguments.size() < 3) {
         throw std::invalid_argument("multi_window needs a window id and an argument map");

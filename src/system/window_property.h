@@ -16,6 +16,11 @@ class UserPreferences;
 // Names the program for the per-user store and data folder; call before either is used.
 void applyApplicationIdentity();
 
+// "--help" or "-h" first, and no mode word anywhere ("-s -h" gives the PIN "-h").
+bool isHelpRequest(const QStringList& arguments);
+// The command line's short usage, on standard output.
+void printUsage();
+
 // The arguments of a popup-window instance, checked.
 struct PopupArguments {
     int windowId = 0;
