@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QSettings>
 
@@ -322,18 +323,40 @@ private slots:
                  QStringLiteral("Varnoth Desktop ") + QStringLiteral(VARNOTH_VERSION));
     }
 
-    void clientToolWithoutEngineSaysSo() {
+    // The client tool says what went wrong: nobody there, or the engine refused the PIN.
+    void clientToolSaysWhyItCouldNotPair_data() {
+        QTest::addColumn<bool>("engineRuns");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("no engine") << false << "no engine answered on port";
+        QTest::newRow("wrong PIN") << true << "refused the PIN";
+    }
+    void clientToolSaysWhyItCouldNotPair() {
+        QFETCH(bool, engineRuns);
+        QFETCH(QString, said);
         if (testing::underWine())
             QSKIP("Wine hangs a process at exit in libstdc++-6.dll after a thread has run");
-        QTcpServer closed;  // a port that was free a moment ago: nobody listens there now
-        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
-        const quint16 port = closed.serverPort();
-        closed.close();
-        const Run run = runToEnd({"--port", QString::number(port), "--pin", "123456"},
+        std::unique_ptr<QProcess> engine;
+        quint16 port = 0;
+        if (engineRuns) {
+            engine = startEngineMode({QStringLiteral("-s"), QStringLiteral("111111")});
+            waitForAdminConnection();
+            engine->setReadChannel(QProcess::StandardError);  // where the engine tells its port
+            static const QRegularExpression listening(QStringLiteral("listening on [^ ]+:(\\d+)"));
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (port = quint16(listening.match(QString::fromLocal8Bit(engine->peek(4096)))
+                                    .captured(1)
+                                    .toUInt())) != 0,
+                5000);
+        } else {
+            QTcpServer closed;  // a port that was free a moment ago: nobody listens there now
+            QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+            port = closed.serverPort();
+        }
+        const Run run = runToEnd({"--port", QString::number(port), "--pin", "999999"},
                                  binary(QStringLiteral("varnoth-client")));
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.errors.contains(QLatin1String("no engine answered on port")),
-                 qPrintable(run.errors));
+        QVERIFY2(run.errors.contains(said), qPrintable(run.errors));
+        if (engine) endGently(*engine);
     }
 
     void unusableEngineLibraryIsAClearError_data() {

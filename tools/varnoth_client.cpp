@@ -18,9 +18,12 @@ int main(int argc, char** argv) {
                                   QStringLiteral("port"));
     const QCommandLineOption pin(QStringLiteral("pin"), QStringLiteral("The pairing PIN."),
                                  QStringLiteral("pin"));
-    const QCommandLineOption service(QStringLiteral("service"),
-                                     QStringLiteral("The shared program."), QStringLiteral("name"),
-                                     QStringLiteral("Desktop"));
+    // Entries are keyed by program name: a name of the tool's own does not replace the
+    // demonstration's "Desktop".
+    const QCommandLineOption service(
+        QStringLiteral("service"),
+        QStringLiteral("The shared program (entries are keyed by this name)."),
+        QStringLiteral("name"), QStringLiteral("Client tool"));
     const QCommandLineOption agent(
         QStringLiteral("agent"), QStringLiteral("The client's user agent."), QStringLiteral("text"),
         QStringLiteral("VarnothClient/1.4 (Pixel 8; Android 15)"));
@@ -52,14 +55,26 @@ int main(int argc, char** argv) {
         }
     });
     // Nobody answering (no engine, a wrong port, a refused code) ends the tool with the reason.
-    QObject::connect(&socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), &app,
-                     [&](QAbstractSocket::SocketError) {
-                         if (socket.state() == QAbstractSocket::ConnectedState) return;
-                         std::fprintf(stderr, "varnoth-client: no engine answered on port %s: %s\n",
-                                      qPrintable(parser.value(port)),
-                                      qPrintable(socket.errorString()));
-                         app.exit(1);
-                     });
+    QObject::connect(
+        &socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), &app,
+        [&](QAbstractSocket::SocketError) {
+            if (socket.state() == QAbstractSocket::ConnectedState) return;
+            const QString why = socket.errorString();
+            // The engine answers a wrong PIN with 403 and a shut pairing with 429.
+            if (why.contains(QLatin1String("status code: 403"))) {
+                std::fprintf(stderr, "varnoth-client: the engine on port %s refused the PIN\n",
+                             qPrintable(parser.value(port)));
+            } else if (why.contains(QLatin1String("status code: 429"))) {
+                std::fprintf(stderr,
+                             "varnoth-client: the engine on port %s refuses pairing "
+                             "for a while after too many wrong PINs\n",
+                             qPrintable(parser.value(port)));
+            } else {
+                std::fprintf(stderr, "varnoth-client: no engine answered on port %s: %s\n",
+                             qPrintable(parser.value(port)), qPrintable(why));
+            }
+            app.exit(1);
+        });
     QObject::connect(&socket, &QWebSocket::disconnected, &app, [&] {
         if (socket.error() != QAbstractSocket::UnknownSocketError) {
             std::fprintf(stderr, "varnoth-client: %s\n", qPrintable(socket.errorString()));
