@@ -3,6 +3,8 @@
 #include <QMap>
 #include <QSettings>
 #include <QSignalSpy>
+#include <cerrno>
+#include <cstring>
 
 #include "services/clock.h"
 #include "services/log_editor.h"
@@ -212,26 +214,50 @@ private slots:
     }
 #endif
 
-    void unwritableLogIsToldOnceAndShown() {
+    // A log that cannot be written is told once, with the system's reason, and shown until an
+    // entry is written again.
+    void unwritableLogIsToldOnceAndShownUntilMended_data() {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder blocked") << "folder" << QString();
+#ifdef Q_OS_LINUX
+        QTest::newRow("disk full") << "full" << QString::fromLocal8Bit(std::strerror(ENOSPC));
+#endif
+    }
+    void unwritableLogIsToldOnceAndShownUntilMended() {
+        QFETCH(QString, cause);
+        QFETCH(QString, reason);
         const QString folder = QFileInfo(testing::logPath()).absolutePath();
         QDir(folder).removeRecursively();
-        {
+        if (cause == "folder") {
             QFile blocker(folder);  // a file where the log's folder should be
             QVERIFY(blocker.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile::link(QStringLiteral("/dev/full"), testing::logPath()));
         }
         QSignalSpy failed(&LogHealth::instance(), &LogHealth::failed);
         FailureBoard& board = FailureBoard::instance();
         LogEditor log;
-        for (int i = 0; i < 3; ++i) {
-            log.createLogFile();
-            log.editLog(QStringLiteral("entry"));
-        }
-        QFile::remove(folder);
+        for (int i = 0; i < 3; ++i) log.saveLine(QStringLiteral("entry"));
         QCOMPARE(failed.size(), 1);
-        QVERIFY2(board.line(FailureBoard::Kind::log)
-                     .startsWith(QStringLiteral("The log cannot be written: ") +
-                                 QDir::toNativeSeparators(folder)),
-                 qPrintable(board.line(FailureBoard::Kind::log)));
+        const QString line = board.line(FailureBoard::Kind::log);
+        QVERIFY2(line.startsWith(QStringLiteral("The log cannot be written: ") +
+                                 QDir::toNativeSeparators(cause == "folder" ? folder
+                                                                            : testing::logPath())),
+                 qPrintable(line));
+        QVERIFY2(!line.contains(QLatin1String("Unknown error")) && line.contains(reason),
+                 qPrintable(line));
+        // Mended: the next entry is written and the line goes.
+        if (cause == "folder") {
+            QFile::remove(folder);
+        } else {
+            QFile::remove(testing::logPath());
+        }
+        log.saveLine(QStringLiteral("written again"));
+        QVERIFY(board.line(FailureBoard::Kind::log).isEmpty());
+        QVERIFY(testing::logText().endsWith(QLatin1String("written again")));
+        QVERIFY(LogHealth::instance().failure().isEmpty());
     }
 
     void logLineFormat() {

@@ -3,7 +3,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "services/clock.h"
 
@@ -13,11 +15,17 @@ LogHealth& LogHealth::instance() {
 }
 
 void LogHealth::report(const QString& path, const QString& reason) {
-    if (!_firstFailure.isEmpty()) return;
-    _firstFailure = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
-    std::fprintf(stderr, "varnoth: the log cannot be written: %s\n", qPrintable(_firstFailure));
+    if (!_failure.isEmpty()) return;
+    _failure = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
+    std::fprintf(stderr, "varnoth: the log cannot be written: %s\n", qPrintable(_failure));
     std::fflush(stderr);
-    emit failed(_firstFailure);
+    emit failed(_failure);
+}
+
+void LogHealth::written() {
+    if (_failure.isEmpty()) return;
+    _failure.clear();
+    emit recovered();
 }
 
 LogEditor::LogEditor(QString folder) : assetFolder(std::move(folder)) {}
@@ -69,10 +77,25 @@ void LogEditor::editLog(const QString& message) {
     // middle cannot take the earlier entries with it.
     QFile out(*logFile);
     const QByteArray entry = formatEntry(Clock::now(), message).toUtf8();
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Append) || out.write(entry) != entry.size() ||
-        !out.flush()) {
+    // Unbuffered, so that a failure is the write's own, with the system's reason (a full
+    // disk says so), not a buffer's later "Unknown error".
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         LogHealth::instance().report(*logFile, out.errorString());
+        return;
     }
+    errno = 0;
+    const qint64 wrote = out.write(entry);
+    if (wrote != entry.size()) {
+        const int why = errno;
+        QString reason = out.errorString();
+        if (why != 0 && (reason.isEmpty() || out.error() == QFileDevice::NoError ||
+                         reason == QLatin1String("Unknown error")))
+            reason = QString::fromLocal8Bit(std::strerror(why));
+        if (wrote >= 0 && reason.isEmpty()) reason = QStringLiteral("only part of it was written");
+        LogHealth::instance().report(*logFile, reason);
+        return;
+    }
+    LogHealth::instance().written();
 }
 
 void LogEditor::saveLine(const QString& message) {

@@ -7,21 +7,24 @@
 
 #include "services/file.h"
 
-// Tells once per process that the log cannot be written: on standard error at once, and to
-// whoever listens (the window shows it).
+// Tells that the log cannot be written, once per spell of failures: on standard error at
+// once, and to whoever listens (the window shows it until an entry is written again).
 class LogHealth : public QObject {
     Q_OBJECT
 public:
     static LogHealth& instance();
-    // The first failure, if any: what could not be written, and why.
-    const QString& firstFailure() const { return _firstFailure; }
+    // The failure of this spell, if any: what could not be written, and why.
+    const QString& failure() const { return _failure; }
     void report(const QString& path, const QString& reason);
+    // An entry was written: a spell of failures is over.
+    void written();
 
 signals:
     void failed(const QString& text);
+    void recovered();
 
 private:
-    QString _firstFailure;
+    QString _failure;
 };
 
 // Writes entries to the shared log file: a line feed, [y/m/d][h:m:s], then the message.

@@ -34,8 +34,8 @@ FailureBoard::FailureBoard() {
         set(Kind::log, displayText(TextId::LogNotWritten).arg(text));
     };
     connect(&LogHealth::instance(), &LogHealth::failed, this, logFailed);
-    if (!LogHealth::instance().firstFailure().isEmpty())
-        logFailed(LogHealth::instance().firstFailure());
+    connect(&LogHealth::instance(), &LogHealth::recovered, this, [this] { clear(Kind::log); });
+    if (!LogHealth::instance().failure().isEmpty()) logFailed(LogHealth::instance().failure());
     // What start-up could not read or store is known before any window.
     const UserPreferences& prefs = UserPreferences::instance();
     if (!prefs.loadProblems.isEmpty()) {

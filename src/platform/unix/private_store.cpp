@@ -23,6 +23,8 @@ void keepStorePrivate(const QSettings& store) {
 
 void keepFilePrivate(const QString& path) {
     const QFileInfo file(path);
+    // A link is left as it is: its target is not ours to change.
+    if (file.isSymLink()) return;
     constexpr auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
                             QFileDevice::ExeGroup | QFileDevice::ReadOther |
                             QFileDevice::WriteOther | QFileDevice::ExeOther;
