@@ -171,6 +171,36 @@ private slots:
         QCOMPARE(prefs.bitrate, key == UserPreferences::kBitrateKey ? 100.0 : 150.0);
     }
 
+#ifndef Q_OS_WIN  // a file that cannot be parsed; the registry has no such state
+    // A store file that cannot be parsed is said once, for what it is, and made anew from what
+    // could be read: later saves do not report a failure that did not happen.
+    void unparsableStoreIsSaidOnceAndMadeAnew() {
+        const QString file = QSettings().fileName();
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        {
+            QFile broken(file);
+            QVERIFY(broken.open(QIODevice::WriteOnly));
+            broken.write("[General\nconfig.hostName=Den\n");
+        }
+        prefs.init();
+        QCOMPARE(prefs.loadProblems.size(), 1);
+        QVERIFY2(
+            prefs.loadProblems.first().contains(QLatin1String("not in a form that can be read")) &&
+                prefs.loadProblems.first().contains(QLatin1String("kept in")),
+            qPrintable(prefs.loadProblems.first()));
+        QCOMPARE(prefs.name, QStringLiteral("Den"));
+        QVERIFY2(prefs.saveError.isEmpty(), qPrintable(prefs.saveError));
+        prefs.bitrate = 150;
+        QVERIFY(prefs.saveData());
+        const QSettings stored;
+        QCOMPARE(stored.status(), QSettings::NoError);
+        QCOMPARE(stored.value(UserPreferences::kHostNameKey).toString(), QStringLiteral("Den"));
+        QCOMPARE(stored.value(UserPreferences::kBitrateKey).toDouble(), 150.0);
+        QVERIFY(QFile::exists(file + QStringLiteral(".bak")));
+        QFile::remove(file + QStringLiteral(".bak"));
+    }
+#endif
+
     // The engine gets what the slider shows.
     void storedBitRateOutsideTheSliderIsTakenAsShown_data() {
         QTest::addColumn<double>("stored");
@@ -242,9 +272,9 @@ private slots:
         for (int i = 0; i < 3; ++i) log.saveLine(QStringLiteral("entry"));
         QCOMPARE(failed.size(), 1);
         const QString line = board.line(FailureBoard::Kind::log);
-        QVERIFY2(line.startsWith(QStringLiteral("The log cannot be written: ") +
-                                 QDir::toNativeSeparators(cause == "folder" ? folder
-                                                                            : testing::logPath())),
+        QVERIFY2(line.startsWith(
+                     QStringLiteral("The log cannot be written: ") +
+                     QDir::toNativeSeparators(cause == "folder" ? folder : testing::logPath())),
                  qPrintable(line));
         QVERIFY2(!line.contains(QLatin1String("Unknown error")) && line.contains(reason),
                  qPrintable(line));

@@ -1,6 +1,8 @@
 #include "services/user_preferences.h"
 
 #include <QDir>
+#include <QFile>
+#include <QMap>
 #include <QHostInfo>
 #include <QVariant>
 #include <cmath>
@@ -90,6 +92,29 @@ void UserPreferences::init() {
     preparePrivateStore(*_pref);
     loadProblems.clear();
     saveError.clear();
+    if (_pref->status() == QSettings::FormatError) {
+        // What could be read is kept, the file as it was is copied aside, and the store is
+        // made anew: a store keeps its first error, so every later save would say it failed.
+        const QString copy = backupStore(*_pref);
+        const QString text =
+            QStringLiteral(
+                "%1 was not in a form that can be read; what could be read is kept "
+                "and the rest takes its defaults (%2)")
+                .arg(location(), copy.isEmpty()
+                                     ? QStringLiteral("no copy of it could be made")
+                                     : QStringLiteral("the original is kept in %1").arg(copy));
+        loadProblems << text;
+        LogEditor().saveLine(QStringLiteral("[user_preferences] ") + LogEditor::escaped(text));
+        std::fprintf(stderr, "varnoth: %s\n", qPrintable(text));
+        QMap<QString, QVariant> readable;
+        for (const QString& key : _pref->allKeys()) readable.insert(key, _pref->value(key));
+        const QString file = _pref->fileName();
+        _pref.reset();
+        QFile::remove(file);
+        _pref = std::make_unique<QSettings>();
+        for (auto it = readable.cbegin(); it != readable.cend(); ++it)
+            _pref->setValue(it.key(), it.value());
+    }
     // A value of the wrong type takes its default; the others are read as they are.
     QStringList unreadable;
     const auto read = [&](const QString& key, auto reader) {
