@@ -5,8 +5,12 @@
 
 #include "blocs/screen_context.h"
 #include "blocs/services_bloc.h"
+#include "blocs/start_bloc.h"
+#include "services/core.h"
+#include "services/user_preferences.h"
 #include "test_support.h"
 #include "ui/commons/icons.h"
+#include "ui/failure_board.h"
 #include "ui/commons/style.h"
 #include "ui/commons/selectable_text.h"
 #include "ui/commons/ui_scroll_view.h"
@@ -52,7 +56,6 @@ private slots:
         QVERIFY(page.emptySection()->isVisible());
         QVERIFY(page.sections().isEmpty());
         auto* text = page.emptySection()->findChild<SelectableText*>("emptyText");
-        QCOMPARE(text->text(), QStringLiteral("Please run the program \n you'd like to share."));
         QCOMPARE(text->color(), style::kAccent);
         QCOMPARE(text->lineCount(), 2);
 
@@ -65,6 +68,41 @@ private slots:
         settle(page);
         QVERIFY(page.emptySection()->isVisible());
         QVERIFY(page.sections().isEmpty());
+    }
+
+    // The placeholder says what to do next: share a program while the engine is meant to
+    // run, else start it (after a failure, with a pointer to the foot that says why).
+    void placeholderSaysWhatToDo_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("stopped") << "stopped"
+                                 << "The engine is stopped.\nTurn it on with the switch at the "
+                                    "top right.";
+        QTest::newRow("meant to run") << "on"
+                                      << "Please run the program \n you'd like to share.";
+        QTest::newRow("could not start")
+            << "failed"
+            << "The engine could not run (see below).\nTry again with the switch at the top "
+               "right.";
+    }
+    void placeholderSaysWhatToDo() {
+        QFETCH(QString, engine);
+        QFETCH(QString, shown);
+        MonitoringPage page(context);
+        auto* text = page.emptySection()->findChild<SelectableText*>("emptyText");
+        // The start state begins on (the window starts the engine); a stop or a failure turns
+        // it off, and a failure leaves its line at the foot.
+        if (engine != "on") {
+            if (!Core::instance().isInitialised()) {
+                UserPreferences::instance().init();
+                Core::instance().init();
+            }
+            root->blocStart().add(StartToggle{context, false});
+        }
+        if (engine == "failed")
+            FailureBoard::instance().set(FailureBoard::Kind::engineStart, QStringLiteral("x"));
+        QTRY_COMPARE(text->text(), shown);
+        FailureBoard::instance().clear(FailureBoard::Kind::engineStart);
     }
 
     void entryShowsItsServiceExactly() {

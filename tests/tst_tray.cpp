@@ -135,7 +135,7 @@ private slots:
             << "start" << false << "Varnoth Desktop: The engine could not start (result code -3).";
         QTest::newRow("start refused, visible") << "start" << true << QString();
         QTest::newRow("engine went away, hidden")
-            << "vanish" << false << "Varnoth Desktop: The engine stopped: ";
+            << "vanish" << false << "Varnoth Desktop: The engine stopped unexpectedly.";
         QTest::newRow("stopped by the user, hidden") << "stop" << false << QString();
     }
     void engineFailuresAreToldWhileTheWindowIsHidden() {
@@ -210,7 +210,20 @@ private slots:
         QVERIFY(qAlpha(slot.pixel(16, 11)) > 0);
     }
 
-    void establishedClientIsAnnounced() {
+    // A client that connects is announced while the window is hidden; the open window's list
+    // shows it itself.
+    void establishedClientIsAnnouncedWhileHidden_data() {
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("hidden") << false
+                                << QStringList{"Varnoth Desktop: Pixel 8 is connected to Game"};
+        QTest::newRow("window open") << true << QStringList{};
+    }
+    void establishedClientIsAnnouncedWhileHidden() {
+        QFETCH(bool, visible);
+        QFETCH(QStringList, messages);
+        window->visible = visible;
+        tray->messages.clear();
         ServiceConfig::instance().removeAll();
         BlocServices bloc;
         systemTray.followClientList(bloc);
@@ -220,7 +233,7 @@ private slots:
         bloc.add(ResetService{});
         bloc.add(RestoreService{});
         QTRY_VERIFY(!bloc.hasPendingEvents());
-        QCOMPARE(tray->messages, QStringList{"Varnoth Desktop: Pixel 8 is connected to Game"});
+        QCOMPARE(tray->messages, messages);
     }
 };
 

@@ -80,8 +80,8 @@ void SystemTray::onStartFailed(int result) {
     notifyIfHidden(displayText(TextId::EngineNotStarted).arg(result));
 }
 
-void SystemTray::onEngineLost(const QString& reason) {
-    notifyIfHidden(displayText(TextId::EngineLost).arg(reason));
+void SystemTray::onEngineLost(const QString&) {
+    notifyIfHidden(displayText(TextId::EngineLost));
 }
 
 void SystemTray::notifyIfHidden(const QString& text) {
@@ -104,10 +104,10 @@ void SystemTray::followClientList(BlocServices& bloc) {
         for (const ServicePtr& s : *list) {
             if (s->status != EventStatus::established) continue;
             now << s;
+            // The window's list shows it while the window is open.
             if (!_established.contains(s)) {
-                tray().showMessage(displayText(TextId::SystemTrayTooltip),
-                                   displayText(TextId::ClientConnected)
-                                       .arg(cutToShow(s->client), cutToShow(s->name)));
+                notifyIfHidden(displayText(TextId::ClientConnected)
+                                   .arg(cutToShow(s->client), cutToShow(s->name)));
             }
         }
         _established = now;

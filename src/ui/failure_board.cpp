@@ -15,9 +15,9 @@ FailureBoard::FailureBoard() {
     connect(&core, &Core::startFailed, this, [this](int result) {
         set(Kind::engineStart, displayText(TextId::EngineNotStarted).arg(result));
     });
-    connect(&core, &Core::engineLost, this, [this](const QString& reason) {
-        set(Kind::engineLost, displayText(TextId::EngineLost).arg(reason));
-    });
+    // The engine runs inside the program: its channel's technical reason is the log's.
+    connect(&core, &Core::engineLost, this,
+            [this] { set(Kind::engineLost, displayText(TextId::EngineLost)); });
     connect(&core, &Core::runningChanged, this, [this](bool running) {
         if (!running) return;
         clear(Kind::engineStart);

@@ -41,7 +41,7 @@
     X(EngineStopped, "The engine is stopped") \
     X(StatusUnreadable, "The engine is running, but its status cannot be read: %1") \
     X(EngineNotStarted, "The engine could not start (result code %1).") \
-    X(EngineLost, "The engine stopped: %1.") \
+    X(EngineLost, "The engine stopped unexpectedly.") \
     X(SettingsNotSaved, "The settings could not be saved to %1: %2. Nothing was applied; your edits are kept.") \
     X(SettingsNotStored, "The settings could not be saved to %1: %2.") \
     X(StoredValuesUnreadable, "Some stored settings could not be read:\n%1") \
@@ -55,4 +55,6 @@
     X(VersionLine, "Varnoth Desktop %1") \
     X(PopupTitle, "Varnoth Desktop menu") \
     X(NewPin, "New PIN") \
-    X(CannotStart, "Varnoth Desktop cannot start: %1")
+    X(CannotStart, "Varnoth Desktop cannot start: %1") \
+    X(EngineStoppedHint, "The engine is stopped.\nTurn it on with the switch at the top right.") \
+    X(EngineFailedHint, "The engine could not run (see below).\nTry again with the switch at the top right.")

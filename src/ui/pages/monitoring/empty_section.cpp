@@ -13,9 +13,23 @@ EmptySection::EmptySection(QWidget* parent) : QWidget(parent) {
     layout->setSpacing(10);
     layout->addSpacing(70);
     layout->addWidget(new IconView(IconKind::information, style::kAccent, 60), 0, Qt::AlignHCenter);
-    auto* text = new SelectableText(displayText(TextId::ServiceEmpty));
-    text->setObjectName(QStringLiteral("emptyText"));
-    text->setAlignment(Qt::AlignHCenter);
-    text->setColor(style::kAccent);
-    layout->addWidget(text);
+    _text = new SelectableText(displayText(TextId::ServiceEmpty));
+    _text->setObjectName(QStringLiteral("emptyText"));
+    _text->setAlignment(Qt::AlignHCenter);
+    _text->setColor(style::kAccent);
+    layout->addWidget(_text);
+}
+
+void EmptySection::setEngine(Engine engine) {
+    switch (engine) {
+        case Engine::running:
+            _text->setText(displayText(TextId::ServiceEmpty));
+            break;
+        case Engine::stopped:
+            _text->setText(displayText(TextId::EngineStoppedHint));
+            break;
+        case Engine::failed:
+            _text->setText(displayText(TextId::EngineFailedHint));
+            break;
+    }
 }

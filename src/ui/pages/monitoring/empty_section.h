@@ -5,8 +5,18 @@
 #include <QWidget>
 
 // What the Monitoring page shows while nothing is listed.
+class SelectableText;
+
+// What the Monitoring page shows while nothing is listed: what to do next. With the engine
+// meant to run, the program to share; else how to start the engine.
 class EmptySection : public QWidget {
     Q_OBJECT
 public:
+    enum class Engine { running, stopped, failed };
+
     explicit EmptySection(QWidget* parent = nullptr);
+    void setEngine(Engine engine);
+
+private:
+    SelectableText* _text = nullptr;
 };

@@ -5,12 +5,14 @@
 #include <QVBoxLayout>
 
 #include "blocs/services_bloc.h"
+#include "blocs/start_bloc.h"
 #include "ui/commons/icons.h"
 #include "ui/commons/page.h"
 #include "ui/commons/style.h"
 #include "ui/commons/selectable_text.h"
 #include "ui/commons/ui_scroll_view.h"
 #include "ui/display_texts.h"
+#include "ui/failure_board.h"
 #include "ui/pages/monitoring/empty_section.h"
 #include "ui/pages/monitoring/failure_lines.h"
 #include "ui/pages/monitoring/section.h"
@@ -43,6 +45,20 @@ MonitoringPage::MonitoringPage(const ScreenContext& context, QWidget* parent) : 
 }
 
 void MonitoringPage::_initWidget(const ScreenContext& context) {
+    // The placeholder says what to do: share a program while the engine is meant to run,
+    // else start the engine (after a failure, see the foot).
+    _blocStart = context.blocStart();
+    const auto follow = [this] {
+        const FailureBoard& board = FailureBoard::instance();
+        const bool failed = !board.line(FailureBoard::Kind::engineStart).isEmpty() ||
+                            !board.line(FailureBoard::Kind::engineLost).isEmpty();
+        _empty->setEngine(_blocStart && _blocStart->state() ? EmptySection::Engine::running
+                          : failed                          ? EmptySection::Engine::failed
+                                                            : EmptySection::Engine::stopped);
+    };
+    if (_blocStart) _blocStart->listen(this, [follow](bool) { follow(); });
+    connect(&FailureBoard::instance(), &FailureBoard::changed, this, follow);
+    follow();
     _blocServices = context.blocServices();
     _latest = _blocServices ? _blocServices->state() : std::make_shared<ServiceList>();
     if (_blocServices) {

@@ -12,6 +12,7 @@
 #include "models/service.h"
 
 class BlocServices;
+class BlocStart;
 class EmptySection;
 class FailureLines;
 class QVBoxLayout;
@@ -48,6 +49,7 @@ private:
     void rebuild();
 
     QPointer<BlocServices> _blocServices;
+    QPointer<BlocStart> _blocStart;
     ServiceListRef _latest;
     ServiceListRef _shown;
     QTimer _rebuildTimer;
