@@ -169,6 +169,29 @@ private slots:
         slider->setSliderDown(false);
     }
 
+    // The keyboard on the real slider: arrows move one step of 10 Mbps, Page Up and Page Down
+    // five, Home and End to the ends; each key is a decided value, as a release is.
+    void sliderKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<double>("value");
+        QTest::newRow("right") << int(Qt::Key_Right) << 110.0;
+        QTest::newRow("left") << int(Qt::Key_Left) << 90.0;
+        QTest::newRow("page up") << int(Qt::Key_PageUp) << 150.0;
+        QTest::newRow("page down") << int(Qt::Key_PageDown) << 50.0;
+        QTest::newRow("end") << int(Qt::Key_End) << 200.0;
+        QTest::newRow("home") << int(Qt::Key_Home) << 10.0;
+    }
+    void sliderKeys() {
+        QFETCH(int, key);
+        QFETCH(double, value);
+        QSlider* slider = page->bitrateSection()->slider();
+        QCOMPARE(settings.sliderValue, 100.0);
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key(key));
+        QCOMPARE(settings.sliderValue, value);
+        QCOMPARE(page->bitrateSection()->valueText(), QStringLiteral("%1 Mbps").arg(value));
+    }
+
     void applySavesSendsAndDisablesItself() {
         ScreenContext context(root.get());
         QSignalSpy opened(&Core::instance(), &Core::channelOpened);

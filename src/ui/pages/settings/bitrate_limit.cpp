@@ -1,5 +1,6 @@
 #include "ui/pages/settings/bitrate_limit.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSlider>
 #include <QStyle>
@@ -35,6 +36,9 @@ BitrateLimit::BitrateLimit(BlocEnabledApply* bloc, QWidget* parent)
         " margin: -7px 0; border-radius: 9px; }"
         "QSlider::handle:horizontal:focus { border: 2px solid #225F5F; }"));
     layout->addWidget(_slider);
+    // A click on the groove moves one division (the page step); Page Up and Page Down move
+    // a larger step than the arrow keys.
+    _slider->installEventFilter(this);
 
     _dragLabel = new QLabel(this);
     _dragLabel->setAlignment(Qt::AlignCenter);
@@ -56,6 +60,18 @@ BitrateLimit::BitrateLimit(BlocEnabledApply* bloc, QWidget* parent)
         decide();
     });
     _initWidget();
+}
+
+bool BitrateLimit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == _slider && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+            _slider->setValue(_slider->value() +
+                              (key == Qt::Key_PageUp ? kKeyPageDivisions : -kKeyPageDivisions));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void BitrateLimit::_initWidget() {

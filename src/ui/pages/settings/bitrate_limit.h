@@ -19,6 +19,8 @@ public:
     static constexpr int kMinimum = 10;
     static constexpr int kMaximum = 200;
     static constexpr int kStep = 10;
+    // Page Up and Page Down move this many divisions (50 Mbps).
+    static constexpr int kKeyPageDivisions = 5;
 
     explicit BitrateLimit(BlocEnabledApply* bloc, QWidget* parent = nullptr);
 
@@ -28,6 +30,9 @@ public:
     // The whole number shown for a bit rate; a stored value outside the slider's range is
     // shown at the nearest end.
     static int shownValue(double megabits);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void _initWidget();
