@@ -97,6 +97,29 @@ private slots:
         QCOMPARE(seen, (QSet<QString>{"Varnoth-0", "Varnoth-1", "Varnoth-2"}));
     }
 
+    // A long machine name is cut as the name field cuts: 63 UTF-8 bytes, whole characters.
+    void longMachineNameIsCutToWhatTheFieldAllows_data() {
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("short") << QStringLiteral("studio-pc") << QStringLiteral("studio-pc");
+        QTest::newRow("ASCII") << QString(80, 'a') << QString(63, 'a');
+        // 31 two-byte letters are 62 bytes: a 32nd would make 64.
+        QTest::newRow("two-byte letters") << QString(40, QChar(0xE9)) << QString(31, QChar(0xE9));
+        const QString accented = QStringLiteral("e\u0301");  // 3 bytes, one character
+        QTest::newRow("combining marks kept whole")
+            << accented.repeated(30) << accented.repeated(21);
+    }
+    void longMachineNameIsCutToWhatTheFieldAllows() {
+        QFETCH(QString, machine);
+        QFETCH(QString, name);
+        static QString given;  // a function pointer takes no captures
+        given = machine;
+        UserPreferences::hostName = [] { return given; };
+        prefs.init();
+        QCOMPARE(prefs.name, name);
+        QCOMPARE(QSettings().value(UserPreferences::kHostNameKey).toString(), name);
+    }
+
     void malformedPinIsReplaced_data() {
         QTest::addColumn<QVariant>("stored");
         QTest::newRow("five digits") << QVariant(QStringList{"1", "2", "3", "4", "5"});

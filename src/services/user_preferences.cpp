@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "models/text_limit.h"
 #include "platform/private_store.h"
 #include "services/log_editor.h"
 #include "services/secure_random.h"
@@ -130,7 +131,8 @@ void UserPreferences::init() {
     QString machine = hostName();
     if (machine.isEmpty())
         machine = QStringLiteral("Varnoth-") + QString::number(SecureRandom::below(3));
-    defaultName = machine;
+    // A long machine name is cut as the name field would cut it: the engine takes no more.
+    defaultName = cutToUtf8Bytes(machine, kMaxNameBytes);
     name = storedName.value_or(defaultName);
     // A PIN that is not six single digits (written by something else) cannot be used: it
     // is told and kept aside like any unreadable value, and a new one is drawn.

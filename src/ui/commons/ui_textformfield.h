@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "models/editing_buffer.h"
+#include "models/text_limit.h"
 #include "ui/commons/util.h"
 
 // A one-line field over a borrowed editing buffer. Every edit (typing, pasting, input-method
@@ -15,7 +16,7 @@
 class UITextformfield : public QLineEdit {
     Q_OBJECT
 public:
-    static constexpr int kMaxBytes = 63;
+    static constexpr int kMaxBytes = kMaxNameBytes;
 
     UITextformfield(EditingBuffer* buffer, std::function<void(const QString&)> onChanged,
                     const QString& hint, QWidget* parent = nullptr);

@@ -1,44 +1,15 @@
 #include "ui/commons/util.h"
 
+#include "models/text_limit.h"
+
 #include <QTextBoundaryFinder>
 
 int LengthLimitFormatter::bytesLength(const QString& text) {
-    int bytes = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < 0x80) {
-            bytes += 1;
-        } else if (c < 0x800) {
-            bytes += 2;
-        } else if (QChar::isHighSurrogate(c) && i + 1 < n &&
-                   QChar::isLowSurrogate(text[i + 1].unicode())) {
-            bytes += 4;
-            ++i;
-        } else {
-            bytes += 3;  // the rest of the plane, and lone surrogates as U+FFFD
-        }
-    }
-    return bytes;
+    return utf8Length(text);
 }
 
 TextEditingValue LengthLimitFormatter::truncate(const TextEditingValue& value) const {
-    QString kept = value.text;
-    if (bytesLength(value.text) > _maxBytes) {
-        kept.clear();
-        int count = 0;
-        QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, value.text);
-        qsizetype start = 0;
-        for (qsizetype end = clusters.toNextBoundary(); end != -1;
-             end = clusters.toNextBoundary()) {
-            const QString cluster = value.text.mid(start, end - start);
-            const int size = bytesLength(cluster);
-            if (count + size > _maxBytes) break;
-            kept += cluster;
-            count += size;
-            start = end;
-        }
-    }
+    const QString kept = cutToUtf8Bytes(value.text, _maxBytes);
     const int length = static_cast<int>(kept.size());
     TextEditingValue result{kept, length, length, -1, -1};
     const bool composing = value.composingStart >= 0 && value.composingStart != value.composingEnd;
