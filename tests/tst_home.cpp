@@ -360,6 +360,31 @@ private slots:
         QVERIFY(!prefs.name.isEmpty());
     }
 
+    // A bit rate edited, the name emptied (which leaves nothing to apply), the page built anew
+    // by its own button: the slider shows what Apply would send, the saved rate.
+    void rebuiltSettingsShowWhatApplySends() {
+        open(false);
+        QTest::mouseClick(home()->settingsButton(), Qt::LeftButton);
+        settle();
+        const double saved = prefs.bitrate;
+        QSlider* slider = settingsPage()->bitrateSection()->slider();
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_PageUp);
+        settle();
+        QVERIFY(SettingsConfig::instance().sliderValue != saved);
+        settingsPage()->nameSection()->field()->selectAll();
+        QTest::keyClick(settingsPage()->nameSection()->field(), Qt::Key_Delete);
+        settle();
+        QTest::mouseClick(home()->settingsButton(), Qt::LeftButton);  // the page is built anew
+        settle();
+        const double sent = SettingsConfig::instance().sliderValue;
+        QCOMPARE(sent, saved);
+        QCOMPARE(settingsPage()->bitrateSection()->slider()->value() * BitrateLimit::kStep,
+                 BitrateLimit::shownValue(sent));
+        QCOMPARE(settingsPage()->bitrateSection()->valueText(),
+                 QStringLiteral("%1 Mbps").arg(BitrateLimit::shownValue(sent)));
+    }
+
     void channelTroubleIsShownAtTheFoot() {
         open(false);
         emit Core::instance().channelFailed(QStringLiteral("boom"));

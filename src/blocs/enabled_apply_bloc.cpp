@@ -42,4 +42,5 @@ void BlocEnabledApply::onEvent(const EnabledApplyEvent& event) {
         if (e.restoreBitrate) settingsConfig.sliderValue = userPreferences.prevBitrate;
     }
     publish(e.checkChanges ? !_comparePrevValues() : false);
+    if (e.checkChanges && settingsConfig.nameController && e.restoreBitrate) emit bitrateRestored();
 }

@@ -75,10 +75,16 @@ bool BitrateLimit::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void BitrateLimit::_initWidget() {
-    // The slider is not reset here: it shows the current value of the editing model.
-    const QSignalBlocker quiet(_slider);
-    _slider->setValue(shownValue(_settingsConfig.sliderValue) / kStep);
-    showValue();
+    // The slider is not reset here: it shows the current value of the editing model, and
+    // follows it when the saved value is restored (what it shows is what Apply sends).
+    const auto follow = [this] {
+        const QSignalBlocker quiet(_slider);
+        _slider->setValue(shownValue(_settingsConfig.sliderValue) / kStep);
+        showValue();
+    };
+    if (_blocEnabledApply)
+        connect(_blocEnabledApply, &BlocEnabledApply::bitrateRestored, this, follow);
+    follow();
 }
 
 int BitrateLimit::shownValue(double megabits) {
