@@ -20,6 +20,9 @@
 #include "ui/failure_board.h"
 #include "ui/pages/monitoring/monitoring_page.h"
 #include "ui/pages/settings/settings_page.h"
+#include "ui/commons/ui_textformfield.h"
+#include "ui/commons/ui_scroll_view.h"
+#include "ui/pages/settings/name.h"
 
 PageButton::PageButton(IconKind icon, const QString& name, std::function<void()> onPressed,
                        QWidget* parent)
@@ -86,6 +89,13 @@ Home::Home(const ScreenContext& context, QWidget* parent)
     });
 
     build();
+    // The focus starts on the page that is shown: on a page button it would read as the
+    // selected page.
+    if (auto* settings = qobject_cast<SettingsPage*>(_page)) {
+        settings->nameSection()->field()->setFocus(Qt::OtherFocusReason);
+    } else if (auto* monitoring = qobject_cast<MonitoringPage*>(_page)) {
+        monitoring->scrollView()->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void Home::_initWidget() {

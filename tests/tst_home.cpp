@@ -86,6 +86,9 @@ private slots:
         QVERIFY(prefs.firstInstalled);
         QVERIFY(!home()->showMonitoring);
         QVERIFY(settingsPage());
+        // The focus is on the page shown, not on a page button.
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     static_cast<QWidget*>(settingsPage()->nameSection()->field()));
         QCOMPARE(settingsPage()->nameSection()->field()->text(), prefs.name);
         QCOMPARE(SettingsConfig::instance().pinTexts(), prefs.pinNumber);
         QVERIFY(!settingsPage()->applyButton()->isEnabled());
@@ -125,6 +128,7 @@ private slots:
             QTRY_VERIFY(settingsPage()->applyButton()->isEnabled());
         }
         QApplication::setActiveWindow(app.get());
+        if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
         home()->monitoringButton()->setFocus(Qt::TabFocusReason);
         const auto describe = [](QWidget* w) {
             if (!w) return QStringLiteral("nothing");
