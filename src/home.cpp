@@ -21,7 +21,6 @@
 #include "ui/pages/monitoring/monitoring_page.h"
 #include "ui/pages/settings/settings_page.h"
 #include "ui/commons/ui_textformfield.h"
-#include "ui/commons/ui_scroll_view.h"
 #include "ui/pages/settings/name.h"
 
 PageButton::PageButton(IconKind icon, const QString& name, std::function<void()> onPressed,
@@ -70,6 +69,7 @@ Home::Home(const ScreenContext& context, QWidget* parent)
 
     _switch = new UISwitch(_blocStart ? _blocStart->state() : false,
                            [this](bool value) { _onToggleStart(value); });
+    _switch->setOffTrackMarked(true);  // the bar is the off track's colour
     _switch->setToolTip(displayText(TextId::SwitchToolTip));
     _switch->setAccessibleName(displayText(TextId::SwitchName));
     barLayout->addWidget(_switch);
@@ -89,13 +89,10 @@ Home::Home(const ScreenContext& context, QWidget* parent)
     });
 
     build();
-    // The focus starts on the page that is shown: on a page button it would read as the
-    // selected page.
-    if (auto* settings = qobject_cast<SettingsPage*>(_page)) {
+    // The focus starts with the page that is shown: on Settings its first field (on the
+    // Monitoring button it would read as the selected page); on Monitoring its own button.
+    if (auto* settings = qobject_cast<SettingsPage*>(_page))
         settings->nameSection()->field()->setFocus(Qt::OtherFocusReason);
-    } else if (auto* monitoring = qobject_cast<MonitoringPage*>(_page)) {
-        monitoring->scrollView()->setFocus(Qt::OtherFocusReason);
-    }
 }
 
 void Home::_initWidget() {

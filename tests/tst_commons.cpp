@@ -307,6 +307,20 @@ private slots:
         // The track's colour at its left end: accent when on, light grey when off.
         QCOMPARE(a.pixelColor(8, a.height() / 2), QColor(0x38, 0xA3, 0xA3));
         QCOMPARE(b.pixelColor(b.width() - 8, b.height() / 2), QColor(0xE6, 0xE6, 0xE6));
+        // On the top bar (of the off track's own colour) the off track is tinted and outlined,
+        // so that it reads as a switch, not as a close button; on stays as it is.
+        UISwitch marked(false, {});
+        marked.setOffTrackMarked(true);
+        const QImage c = marked.grab().toImage();
+        const QColor bar(0xE6, 0xE6, 0xE6);
+        QVERIFY(c.pixelColor(c.width() - 8, c.height() / 2) != bar);
+        QVERIFY(qGray(c.pixelColor(c.width() - 8, c.height() / 2).rgb()) < qGray(bar.rgb()) - 12);
+        int darkest = 255;  // the outline, across the track's top edge
+        for (int y = 2; y < 8; ++y) darkest = qMin(darkest, qGray(c.pixel(c.width() - 8, y)));
+        QVERIFY2(darkest < qGray(bar.rgb()) - 30, qPrintable(QString::number(darkest)));
+        UISwitch markedOn(true, {});
+        markedOn.setOffTrackMarked(true);
+        QCOMPARE(markedOn.grab().toImage(), a);
     }
 
     void elevatedButtonFollowsItsFlag() {

@@ -18,6 +18,7 @@ inline const QColor kPageBackground{0xFD, 0xFD, 0xFD};
 inline const QColor kDivider{0xDB, 0xDB, 0xDB};
 inline const QColor kHint{0xAA, 0xAA, 0xAA};
 inline const QColor kSwitchOffTrack{0xE6, 0xE6, 0xE6};
+inline const QColor kSwitchOffTrackMarked{0xD2, 0xD2, 0xD2};  // on the top bar's colour
 inline const QColor kSwitchOffThumb{0x9E, 0x9E, 0x9E};
 // Where the keyboard focus is, on every kind of control.
 inline const QColor kFocusFrame{0x22, 0x5F, 0x5F};

@@ -56,13 +56,20 @@ void UISwitch::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+void UISwitch::setOffTrackMarked(bool marked) {
+    _offTrackMarked = marked;
+    update();
+}
+
 void UISwitch::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF track = QRectF(rect()).adjusted(2, 4, -2, -4);
-    p.setPen(Qt::NoPen);
-    p.setBrush(_value ? style::kAccent : style::kSwitchOffTrack);
-    p.drawRoundedRect(track, track.height() / 2, track.height() / 2);
+    p.setPen(!_value && _offTrackMarked ? QPen(style::kSwitchOffThumb, 1) : QPen(Qt::NoPen));
+    p.setBrush(_value            ? style::kAccent
+               : _offTrackMarked ? style::kSwitchOffTrackMarked
+                                 : style::kSwitchOffTrack);
+    p.drawRoundedRect(track.adjusted(0.5, 0.5, -0.5, -0.5), track.height() / 2, track.height() / 2);
 
     const qreal d = height() - 4;
     const QRectF thumb(_value ? width() - d - 2 : 2, 2, d, d);

@@ -18,6 +18,10 @@ public:
 
     bool value() const { return _value; }
     void setValue(bool value);
+    // The off track drawn with an outline and a tint of its own: on a background of the
+    // track's colour (the top bar) it would leave the grey thumb alone, reading as a close
+    // button.
+    void setOffTrackMarked(bool marked);
     BlocEnabledSwitch& blocEnabledSwitch() const { return *_blocEnabledSwitch; }
     // What a click or the space key does.
     void flip();
@@ -35,4 +39,5 @@ private:
     BlocEnabledSwitch* _blocEnabledSwitch;  // owned as a child: it goes with the switch
     std::function<void(bool)> _toggleEnabledSwitch;
     bool _flipPending = false;
+    bool _offTrackMarked = false;
 };
