@@ -1,5 +1,6 @@
 // Display texts and the shared controls, driven as a user would on the offscreen platform.
 #include <QApplication>
+#include <QScopeGuard>
 #include <QSet>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -7,6 +8,7 @@
 
 #include "blocs/enabled_switch_bloc.h"
 #include "test_support.h"
+#include "ui/alert.h"
 #include "ui/commons/ui_elevated_button.h"
 #include "ui/commons/ui_switch.h"
 #include "ui/commons/ui_textformfield.h"
@@ -321,6 +323,31 @@ private slots:
         UISwitch markedOn(true, {});
         markedOn.setOffTrackMarked(true);
         QCOMPARE(markedOn.grab().toImage(), a);
+    }
+
+    // Where windows cannot be see-through (X11 without a compositor) the dialog's rounded
+    // corners are cut by a mask instead of drawn on a black square.
+    void dialogCornersNeedNoTransparency_data() {
+        QTest::addColumn<bool>("translucency");
+        QTest::newRow("composited") << true;
+        QTest::newRow("no compositor") << false;
+    }
+    void dialogCornersNeedNoTransparency() {
+        QFETCH(bool, translucency);
+        SettingsAlertDialog::setTranslucencyForTesting(translucency);
+        const auto reset = qScopeGuard([] { SettingsAlertDialog::setTranslucencyForTesting({}); });
+        SettingsAlertDialog dialog(nullptr, {}, 100, nullptr);
+        dialog.adjustSize();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.testAttribute(Qt::WA_TranslucentBackground), translucency);
+        if (translucency) {
+            QVERIFY(dialog.mask().isEmpty());
+        } else {
+            QVERIFY(!dialog.mask().contains(QPoint(0, 0)));
+            QVERIFY(!dialog.mask().contains(QPoint(dialog.width() - 1, dialog.height() - 1)));
+            QVERIFY(dialog.mask().contains(dialog.rect().center()));
+        }
     }
 
     void elevatedButtonFollowsItsFlag() {

@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -42,7 +44,7 @@ SettingsAlertDialog::SettingsAlertDialog(EditingBuffer* nameController,
       _bitrate(bitrate) {
     setObjectName(QStringLiteral("settingsAlert"));
     setModal(true);
-    setAttribute(Qt::WA_TranslucentBackground);
+    if (translucencyWorks()) setAttribute(Qt::WA_TranslucentBackground);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(28, 28, 28, 24);
     layout->setSpacing(22);
@@ -84,6 +86,21 @@ void SettingsAlertDialog::closeByButton() {
 void SettingsAlertDialog::closeEvent(QCloseEvent* event) {
     // Only the two buttons close the dialog.
     if (!_closingByButton) event->ignore();
+}
+
+bool SettingsAlertDialog::translucencyWorks() {
+    // Windows and Wayland always compose windows; an X server may run without a compositor,
+    // and Qt 6 cannot tell whether one runs: the mask serves there either way.
+    if (_translucency) return *_translucency;
+    return QGuiApplication::platformName() != QLatin1String("xcb");
+}
+
+void SettingsAlertDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (translucencyWorks()) return;
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()), 16, 16);
+    setMask(QRegion(shape.toFillPolygon().toPolygon()));
 }
 
 void SettingsAlertDialog::paintEvent(QPaintEvent*) {

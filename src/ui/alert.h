@@ -3,6 +3,7 @@
 #include "screens_guard.h"
 
 #include <QDialog>
+#include <optional>
 #include <QList>
 #include <functional>
 
@@ -22,11 +23,18 @@ public:
     // Apply was chosen but the settings could not be saved: the edits must stay.
     bool applyFailed() const { return _applyFailed; }
 
+    // Whether windows may be see-through here: X11 without a compositor draws the clear
+    // corners of a rounded window black, so there the shape is cut with a mask instead.
+    static bool translucencyWorks();
+    static void setTranslucencyForTesting(std::optional<bool> works) { _translucency = works; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    static inline std::optional<bool> _translucency;
     bool _saveConfig();
     void closeByButton();
 
