@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QSlider>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTimer>
@@ -387,6 +388,39 @@ private slots:
                  BitrateLimit::shownValue(sent));
         QCOMPARE(settingsPage()->bitrateSection()->valueText(),
                  QStringLiteral("%1 Mbps").arg(BitrateLimit::shownValue(sent)));
+    }
+
+    // Everything that can go wrong at once, with long texts: Settings keeps its controls in
+    // view (one line per failure, the whole text on demand).
+    void failuresLeaveTheSettingsControlsInView() {
+        open(false);
+        QTest::mouseClick(home()->settingsButton(), Qt::LeftButton);
+        settle();
+        FailureBoard& board = FailureBoard::instance();
+        const QString path = QStringLiteral(
+            "/home/someone/.config/Varnoth/a rather long "
+            "folder name/Varnoth Desktop.conf");
+        const QList<FailureBoard::Kind> kinds{
+            FailureBoard::Kind::engineStart, FailureBoard::Kind::status,
+            FailureBoard::Kind::settingsNotSaved, FailureBoard::Kind::storedValues,
+            FailureBoard::Kind::log};
+        for (FailureBoard::Kind kind : kinds) {
+            board.set(
+                kind,
+                QStringLiteral("Something went wrong with %1, and this is why: %1").arg(path) +
+                    QStringLiteral("\nand a second line"));
+        }
+        const auto clear = qScopeGuard([&] {
+            for (FailureBoard::Kind kind : kinds) board.clear(kind);
+        });
+        QCoreApplication::processEvents();
+        FailureLines* lines = settingsPage()->failureLines();
+        QTRY_VERIFY(lines->isVisible());
+        QCOMPARE(lines->text().count(QLatin1Char('\n')), kinds.size() - 1);
+        QVERIFY(lines->toolTip().contains(QLatin1String("and a second line")));
+        QSlider* slider = settingsPage()->bitrateSection()->slider();
+        QVERIFY(!slider->visibleRegion().isEmpty());
+        QCOMPARE(slider->visibleRegion().boundingRect().height(), slider->height());
     }
 
     void channelTroubleIsShownAtTheFoot() {

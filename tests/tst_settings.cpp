@@ -258,8 +258,8 @@ private slots:
         QCOMPARE(prefs.name, QStringLiteral("Den"));
         QCOMPARE(prefs.pinNumber, kSavedPin);
         QVERIFY(page->failureLines()->isVisible());
-        QVERIFY2(page->failureLines()->text().contains(prefs.location()),
-                 qPrintable(page->failureLines()->text()));
+        QVERIFY2(page->failureLines()->toolTip().contains(prefs.location()),
+                 qPrintable(page->failureLines()->toolTip()));
         QTest::qWait(200);
         QVERIFY(testing::engineRecord("admin.message").isEmpty());
 

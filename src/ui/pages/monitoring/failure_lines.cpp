@@ -20,8 +20,31 @@ FailureLines::FailureLines(QWidget* parent) : QLabel(parent) {
     refresh();
 }
 
+void FailureLines::setCompact(bool compact) {
+    _compact = compact;
+    setWordWrap(!compact);
+    refresh();
+}
+
+void FailureLines::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    if (_compact) refresh();  // cut anew to the new width
+}
+
 void FailureLines::refresh() {
     const QStringList lines = FailureBoard::instance().lines();
-    setText(lines.join(QLatin1Char('\n')));
+    const QString whole = lines.join(QLatin1Char('\n'));
+    if (!_compact) {
+        setText(whole);
+    } else {
+        const int room = qMax(40, contentsRect().width());
+        QStringList cut;
+        for (const QString& line : lines)
+            cut << fontMetrics().elidedText(line.section(QLatin1Char('\n'), 0, 0), Qt::ElideRight,
+                                            room);
+        setText(cut.join(QLatin1Char('\n')));
+        setToolTip(whole);
+        setAccessibleDescription(whole);
+    }
     setVisible(!lines.isEmpty());
 }

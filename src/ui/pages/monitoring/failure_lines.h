@@ -11,6 +11,14 @@ class FailureLines : public QLabel {
 public:
     explicit FailureLines(QWidget* parent = nullptr);
 
+    // One line per failure, cut to the width, with the whole text on demand (its tooltip and
+    // its accessible description): a page whose controls must stay in view.
+    void setCompact(bool compact);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void refresh();
+    bool _compact = false;
 };

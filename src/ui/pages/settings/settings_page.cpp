@@ -60,7 +60,9 @@ SettingsPage::SettingsPage(const ScreenContext& context, QWidget* parent) : QWid
     setTabOrder(_name->field(), _pin->refreshButton());
     setTabOrder(_pin->refreshButton(), _bitrate->slider());
 
+    // The slider and the fields stay in view whatever is wrong: one line per failure here.
     _failures = new FailureLines;
+    _failures->setCompact(true);
     layout->addWidget(_failures);
 
     // Which version runs, for a user reporting a problem; small and out of the way.
