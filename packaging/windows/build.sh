@@ -6,5 +6,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 dir=$(cd "$1" && pwd)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")
 out="$dir/varnoth-setup-$version.exe"
-makensis -V2 -DVERSION="$version" -DDEPLOY="$dir/deploy" -DOUTFILE="$out" "$here/varnoth.nsi" >&2
+makensis -V2 -DVERSION="$version" -DDEPLOY="$dir/deploy" -DOUTFILE="$out" \
+    -DLICENSEFILE="$here/../../LICENSE" "$here/varnoth.nsi" >&2
 echo "$out"

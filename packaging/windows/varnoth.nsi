@@ -1,4 +1,5 @@
-; The Varnoth Desktop installer: makensis -DVERSION=X.Y.Z -DDEPLOY=DIR -DOUTFILE=FILE varnoth.nsi
+; The Varnoth Desktop installer:
+;   makensis -DVERSION=X.Y.Z -DDEPLOY=DIR -DOUTFILE=FILE -DLICENSEFILE=LICENSE varnoth.nsi
 ; Installs for the current user (no administrator needed) or, with /AllUsers or when chosen
 ; on the page, for everyone into Program Files. Silent: /S [/AllUsers|/CurrentUser] [/AUTOSTART].
 ; The uninstaller keeps the user's settings and log unless asked (/REMOVESETTINGS when silent).
@@ -7,6 +8,9 @@
 Target amd64-unicode
 !ifndef VERSION
   !error "VERSION is not defined"
+!endif
+!ifndef LICENSEFILE
+  !error "LICENSEFILE is not defined"
 !endif
 !ifndef DEPLOY
   !error "DEPLOY is not defined"
@@ -42,13 +46,14 @@ VIAddVersionKey "ProductName" "${APPNAME}"
 VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "FileDescription" "${APPNAME} installer"
 VIAddVersionKey "FileVersion" "${VERSION}"
-VIAddVersionKey "LegalCopyright" "Varnoth"
+VIAddVersionKey "LegalCopyright" "Varnoth Desktop developers; Apache License 2.0"
 
 !define MUI_ICON "${DEPLOY}\varnoth_symbol_start.ico"
 !define MUI_UNICON "${DEPLOY}\varnoth_symbol_stop.ico"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\varnoth.exe"
 !define MUI_FINISHPAGE_RUN_TEXT "Start ${APPNAME}"
 
+!insertmacro MUI_PAGE_LICENSE "${LICENSEFILE}"
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_COMPONENTS
