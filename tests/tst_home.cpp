@@ -345,7 +345,7 @@ private slots:
         qunsetenv("VARNOTH_ENGINE_START_RESULT");
         QCOMPARE(page->failureLines()->text(),
                  QStringLiteral("The engine could not start (result code -2)."));
-        QVERIFY(!home()->startSwitch()->value());
+        QTRY_VERIFY(!home()->startSwitch()->value());  // published after the line appears
         // A start that works clears it.
         QTest::qWait(UISwitch::kRestMs);
         QTest::mouseClick(home()->startSwitch(), Qt::LeftButton);
