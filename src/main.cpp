@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/command_line.h"
+#include "platform/console.h"
 #include "platform/display.h"
 #include "system/popup_process.h"
 #include "system/window_property.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
         return runPopupWindow(argc, argv, arguments);
     }
     if (arguments.isEmpty()) return WindowedShell::run(argc, argv);
+    attachParentConsole();  // the command-line modes say what they did
     if (isHelpRequest(arguments)) {
         printUsage();
         return 0;

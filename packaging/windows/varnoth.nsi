@@ -66,6 +66,10 @@ VIAddVersionKey "LegalCopyright" "Varnoth Desktop developers; Apache License 2.0
 
 Section "${APPNAME}" SecProgram
   SectionIn RO
+  ; A copy running from here would keep its files: it is ended first, gently (-c asks it to
+  ; stop its engine), as the uninstaller does.
+  IfFileExists "$INSTDIR\varnoth.exe" 0 +2
+    ExecWait '"$INSTDIR\varnoth.exe" -c'
   SetOutPath "$INSTDIR"
   File /r "${DEPLOY}\*.*"
   WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -89,11 +93,13 @@ SectionEnd
 
 ; Off unless chosen (or /AUTOSTART when silent): the program is a tray program, and starting
 ; with the session is the user's call.
-Section /o "Start ${APPNAME} when I sign in" SecAutostart
+Section /o "Start at sign-in" SecAutostart
   WriteRegStr HKCU "${RUNKEY}" "${APPNAME}" '"$INSTDIR\varnoth.exe"'
 SectionEnd
 
-Section "Uninstall"
+; The program itself always goes: it cannot be unticked.
+Section "un.${APPNAME}" SecUninstall
+  SectionIn RO
   ; The running program and engine first: their files cannot go while they run.
   ExecWait '"$INSTDIR\varnoth.exe" -c'
   Delete "$SMPROGRAMS\${APPNAME}.lnk"
@@ -103,13 +109,22 @@ Section "Uninstall"
   RMDir /r "$INSTDIR"
 SectionEnd
 
-Section /o "un.Remove my settings and log" SecRemoveSettings
+Section /o "un.Settings and log" SecRemoveSettings
   DeleteRegKey HKCU "Software\Varnoth\${APPNAME}"
   DeleteRegKey HKCU "Software\Varnoth\${APPNAME} backup"
   DeleteRegKey /ifempty HKCU "Software\Varnoth"
   RMDir /r "$APPDATA\Varnoth\${APPNAME}"
   RMDir "$APPDATA\Varnoth"
 SectionEnd
+
+!insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
+  !insertmacro MUI_DESCRIPTION_TEXT ${SecProgram} "The program, its engine and a Start-menu shortcut."
+  !insertmacro MUI_DESCRIPTION_TEXT ${SecAutostart} "Start ${APPNAME} in the notification area when you sign in."
+!insertmacro MUI_FUNCTION_DESCRIPTION_END
+!insertmacro MUI_UNFUNCTION_DESCRIPTION_BEGIN
+  !insertmacro MUI_DESCRIPTION_TEXT ${SecUninstall} "The program, its engine, its shortcut and its sign-in entry."
+  !insertmacro MUI_DESCRIPTION_TEXT ${SecRemoveSettings} "Also your settings (host name, PIN, bit rate) and the log. Kept unless ticked."
+!insertmacro MUI_UNFUNCTION_DESCRIPTION_END
 
 Function .onInit
   !insertmacro MULTIUSER_INIT
