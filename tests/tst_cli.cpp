@@ -83,7 +83,16 @@ private:
     std::unique_ptr<QProcess> startEngineMode(const QStringList& arguments) {
         auto process = std::make_unique<QProcess>();
         process->start(program(), arguments);
-        [&] { QVERIFY(process->waitForStarted(5000)); }();
+        // Wine's process creation fails now and then right after another process of ours was
+        // terminated (seen once in CI: FailedToStart at once); one more try tells it apart
+        // from a program that cannot start.
+        if (!process->waitForStarted(5000) && testing::underWine()) {
+            qWarning("retrying a start that failed under Wine: %s",
+                     qPrintable(process->errorString()));
+            QTest::qWait(500);
+            process->start(program(), arguments);
+        }
+        [&] { QVERIFY2(process->waitForStarted(5000), qPrintable(process->errorString())); }();
         return process;
     }
 
