@@ -23,9 +23,25 @@
 namespace {
 
 struct Sample {
-    double startMs = 0;
+    double startMs = 0;  // 0: the program never drew (it exited or hung first)
     double peakMiB = 0;
     double pssMiB = 0;
+    double privateMiB = 0;
+};
+
+// How the programs are started: directly, or the Windows build under Wine.
+struct Launcher {
+    QString wine;  // the Wine loader; empty for native programs
+    QString suffix;
+
+    void start(QProcess& process, const QString& program, const QStringList& arguments) const {
+        if (wine.isEmpty()) {
+            process.start(program + suffix, arguments);
+        } else {
+            // The loader keeps its process id, so /proc describes the Windows program.
+            process.start(wine, QStringList{program + suffix} + arguments);
+        }
+    }
 };
 
 double proportionalMiB(qint64 pid) {
@@ -56,13 +72,18 @@ double peakResidentMiB(qint64 pid) {
     return bench::procMiB(QStringLiteral("/proc/%1/status").arg(pid), "VmHWM:");
 }
 
-Sample run(const QString& program, const QProcessEnvironment& env, int settleMs,
-           const QStringList& arguments = {}) {
+double privateMiB(qint64 pid) {
+    const QString rollup = QStringLiteral("/proc/%1/smaps_rollup").arg(pid);
+    return bench::procMiB(rollup, "Private_Clean:") + bench::procMiB(rollup, "Private_Dirty:");
+}
+
+Sample run(const Launcher& launcher, const QString& program, const QProcessEnvironment& env,
+           int settleMs, const QStringList& arguments = {}) {
     QProcess process;
     process.setProcessEnvironment(env);
     QElapsedTimer clock;
     clock.start();
-    process.start(program, arguments);
+    launcher.start(process, program, arguments);
     Sample s;
     while (process.state() != QProcess::NotRunning && clock.elapsed() < 20000) {
         process.waitForReadyRead(5);
@@ -74,6 +95,7 @@ Sample run(const QString& program, const QProcessEnvironment& env, int settleMs,
     QThread::msleep(settleMs);  // the list fills meanwhile
     s.peakMiB = peakResidentMiB(process.processId());
     s.pssMiB = proportionalMiB(process.processId());
+    s.privateMiB = privateMiB(process.processId());
     process.terminate();
     if (!process.waitForFinished(5000)) process.kill();
     process.waitForFinished();
@@ -108,11 +130,82 @@ Sample runBrowser(const QString& chromium, const QString& page, const QString& p
     return s;
 }
 
+// Samples of programs that never drew (another copy of the user's answered and it exited at
+// once, or it hung) measure nothing: they are dropped, and said.
+QList<Sample> drawn(const char* what, const QList<Sample>& samples) {
+    QList<Sample> kept;
+    for (const Sample& s : samples) {
+        if (s.startMs > 0) kept << s;
+    }
+    if (kept.size() < samples.size()) {
+        std::fprintf(stderr, "bench_startup: %s: %lld of %lld runs never drew; dropped\n", what,
+                     qlonglong(samples.size() - kept.size()), qlonglong(samples.size()));
+    }
+    return kept;
+}
+
+bench::Figure figure(const QList<Sample>& samples, double Sample::*member) {
+    QList<double> values;
+    for (const Sample& s : samples) values << s.*member;
+    if (values.isEmpty()) values << 0;
+    return bench::measure(int(values.size()), [&values, i = 0]() mutable { return values[i++]; });
+}
+
+// The Windows build under Wine: the program beside a bare window with one label, in
+// interleaved rounds, as ratios (Wine's own start-up is most of either figure).
+int benchUnderWine(const QString& programs, QProcessEnvironment env, const QString& scenario) {
+    Launcher wine{QStandardPaths::findExecutable(QStringLiteral("wine")), QStringLiteral(".exe")};
+    if (wine.wine.isEmpty()) {
+        std::fprintf(stderr, "bench_startup: Wine is not installed\n");
+        return 1;
+    }
+    env.insert("WINEDEBUG", "-all");
+    env.insert("WINEDLLOVERRIDES", "mscoree,mshtml=");
+    env.insert("VARNOTH_ENGINE_SCENARIO", "Z:" + scenario);
+    // A later run: it opens on Monitoring.
+    QProcess reg;
+    reg.setProcessEnvironment(env);
+    reg.start(wine.wine, {"reg", "add", "HKCU\\Software\\Varnoth\\Varnoth Desktop", "/v",
+                          "config.hostName", "/d", "Bench", "/f"});
+    reg.waitForFinished(60000);
+    const QString ours = programs + "/varnoth-first-frame";
+    const QString bare = programs + "/bare-window";
+    run(wine, ours, env, 1000);  // starts the Wine server and warms the caches
+    run(wine, bare, env, 100, {"--label"});
+    QList<Sample> ourRuns, labelledRuns;
+    for (int i = 0; i < 9; ++i) {
+        ourRuns << run(wine, ours, env, 1500);
+        labelledRuns << run(wine, bare, env, 1500, {"--label"});
+    }
+    ourRuns = drawn("Varnoth Desktop under Wine", ourRuns);
+    labelledRuns = drawn("bare window under Wine", labelledRuns);
+    const bench::Figure start = figure(ourRuns, &Sample::startMs);
+    const bench::Figure bareStart = figure(labelledRuns, &Sample::startMs);
+    const bench::Figure peak = figure(ourRuns, &Sample::peakMiB);
+    const bench::Figure barePeak = figure(labelledRuns, &Sample::peakMiB);
+    const bench::Figure own = figure(ourRuns, &Sample::privateMiB);
+    const bench::Figure bareOwn = figure(labelledRuns, &Sample::privateMiB);
+    bench::row("Wine: start-up to first frame, Varnoth Desktop", start, "ms", "-");
+    bench::row("Wine: start-up, bare Qt window with one label", bareStart, "ms", "-");
+    bench::derivedRow("Wine: start-up ratio", start.median / bareStart.median, "x", "<= 1.5");
+    bench::row("Wine: peak resident memory, Varnoth Desktop", peak, "MiB", "-");
+    bench::row("Wine: peak resident memory, bare window with label", barePeak, "MiB", "-");
+    bench::derivedRow("Wine: resident memory ratio", peak.median / barePeak.median, "x", "-");
+    bench::row("Wine: private memory, Varnoth Desktop", own, "MiB", "-");
+    bench::row("Wine: private memory, bare window with label", bareOwn, "MiB", "-");
+    bench::derivedRow("Wine: private memory ratio", own.median / bareOwn.median, "x", "-");
+    return 0;
+}
+
 }  // namespace
 
+// bench_startup [--wine DIR]: with --wine, the Windows programs in DIR under Wine (in the
+// Wine prefix that WINEPREFIX names).
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QString bin = QCoreApplication::applicationDirPath();
+    const QStringList arguments = QCoreApplication::arguments();
+    const qsizetype wineAt = arguments.indexOf(QStringLiteral("--wine"));
     QTemporaryDir home;
     QDir().mkpath(home.filePath("config/Varnoth"));
     QDir().mkpath(home.filePath("run"));
@@ -136,6 +229,8 @@ int main(int argc, char** argv) {
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    if (wineAt >= 0 && wineAt + 1 < arguments.size())
+        return benchUnderWine(arguments[wineAt + 1], env, scenario.fileName());
     env.insert("HOME", home.path());
     env.insert("XDG_CONFIG_HOME", home.filePath("config"));
     env.insert("XDG_DATA_HOME", home.filePath("data"));
@@ -143,20 +238,18 @@ int main(int argc, char** argv) {
     env.insert("VARNOTH_ENGINE_SCENARIO", scenario.fileName());
 
     // The bare window with one label tells how much of the difference is drawing any text.
+    const Launcher native;
     QList<Sample> ours, bare, labelled;
-    run(bin + "/varnoth-first-frame", env, 1000);  // warms the disk cache for all
-    run(bin + "/bare-window", env, 100, {"--label"});
+    run(native, bin + "/varnoth-first-frame", env, 1000);  // warms the disk cache for all
+    run(native, bin + "/bare-window", env, 100, {"--label"});
     for (int i = 0; i < 7; ++i) {
-        ours << run(bin + "/varnoth-first-frame", env, 1500);
-        bare << run(bin + "/bare-window", env, 1500);
-        labelled << run(bin + "/bare-window", env, 1500, {"--label"});
+        ours << run(native, bin + "/varnoth-first-frame", env, 1500);
+        bare << run(native, bin + "/bare-window", env, 1500);
+        labelled << run(native, bin + "/bare-window", env, 1500, {"--label"});
     }
-    const auto figure = [](const QList<Sample>& samples, double Sample::*member) {
-        QList<double> values;
-        for (const Sample& s : samples) values << s.*member;
-        return bench::measure(int(values.size()),
-                              [&values, i = 0]() mutable { return values[i++]; });
-    };
+    ours = drawn("Varnoth Desktop", ours);
+    bare = drawn("bare window", bare);
+    labelled = drawn("bare window with one label", labelled);
     const bench::Figure ourStart = figure(ours, &Sample::startMs);
     const bench::Figure bareStart = figure(bare, &Sample::startMs);
     const bench::Figure ourPeak = figure(ours, &Sample::peakMiB);
@@ -181,6 +274,7 @@ int main(int argc, char** argv) {
     QList<Sample> browser;
     runBrowser(chromium, page, home.filePath("chromium"));  // first run makes the profile
     for (int i = 0; i < 5; ++i) browser << runBrowser(chromium, page, home.filePath("chromium"));
+    browser = drawn("Chromium", browser);
     const bench::Figure browserStart = figure(browser, &Sample::startMs);
     const bench::Figure browserMemory = figure(browser, &Sample::pssMiB);
     const bench::Figure ourMemory = figure(ours, &Sample::pssMiB);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QSslConfiguration>
 #include <cstdio>
 #include <openssl/crypto.h>
 
@@ -13,6 +14,12 @@ namespace engine {
 EngineThread::EngineThread(EngineConfig config) : _config(std::move(config)) {}
 
 int EngineThread::startAndWait() {
+    // The TLS back end's one-time set-up (it looks for the system's certificates with
+    // wildcard patterns) runs on the first thread that asks. A regular expression matched on
+    // a thread that ends leaves Qt a thread_local whose destructor mingw-w64 runs after that
+    // thread's storage is freed (GCC bug 80816), so the set-up is done here, on the host's
+    // thread, which lasts as long as the process.
+    QSslConfiguration::defaultConfiguration();
     auto port = _port.get_future();
     start();
     const int result = port.get();

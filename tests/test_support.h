@@ -118,19 +118,6 @@ inline void clearPreferences() {
 
 }  // namespace testing
 
-namespace testing {
-// Ends the test process with its result. Under Wine a process in which a thread has run
-// hangs in libstdc++-6.dll's DLL_PROCESS_DETACH; the results are written by then, so the
-// test ends without the teardown there.
-inline int finish(int result) {
-#ifdef Q_OS_WIN
-    std::fflush(nullptr);
-    TerminateProcess(GetCurrentProcess(), UINT(result));
-#endif
-    return result;
-}
-}  // namespace testing
-
 // A test main that isolates the user's folders before the application object exists.
 #define VARNOTH_TEST_MAIN(TestObject, AppType)        \
     int main(int argc, char** argv) {                 \
@@ -143,5 +130,5 @@ inline int finish(int result) {
             QTEST_SET_MAIN_SOURCE_PATH                \
             result = QTest::qExec(&test, argc, argv); \
         }                                             \
-        return testing::finish(result);               \
+        return result;                                \
     }

@@ -5,7 +5,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
+#include <QScopeGuard>
 #include <QSettings>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #include "platform/instance_lock.h"
 #include "platform/window_channel.h"
@@ -269,15 +274,11 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QVERIFY(running->waitForFinished(10000));
         // Asked to end (SIGTERM; on Windows its end event), the copy stopped its engine and
-        // ended by itself. (Wine may hang a process at exit after a thread of it has run;
-        // -c then ends it by force once the engine is stopped.)
+        // ended by itself.
         QCOMPARE(testing::engineRecord(QStringLiteral("shutdown")).size(), 1);
-        if (!testing::underWine()) {
-            QCOMPARE(running->exitStatus(), QProcess::NormalExit);
-            QCOMPARE(running->exitCode(), 0);
-        }
-        QVERIFY2(run.output.contains(QLatin1String("ended 1 copy")) || testing::underWine(),
-                 qPrintable(run.output));
+        QCOMPARE(running->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(running->exitCode(), 0);
+        QVERIFY2(run.output.contains(QLatin1String("ended 1 copy")), qPrintable(run.output));
         QVERIFY2(testing::logText().contains(
                      QLatin1String("[window_property] Ended 1 other copy of the program")),
                  qPrintable(testing::logText()));
@@ -318,8 +319,7 @@ private slots:
         QCOMPARE(process.exitCode(), exitCode);
         const QString told = QString::fromLocal8Bit(process.readAllStandardOutput() +
                                                     process.readAllStandardError());
-        QVERIFY2(told.contains(said) || (testing::underWine() && !withoutDisplay),
-                 qPrintable(told));
+        QVERIFY2(told.contains(said), qPrintable(told));
         QVERIFY(testing::engineRecord(QStringLiteral("startup")).isEmpty());
     }
 
@@ -342,8 +342,6 @@ private slots:
     void clientToolSaysWhyItCouldNotPair() {
         QFETCH(bool, engineRuns);
         QFETCH(QString, said);
-        if (testing::underWine())
-            QSKIP("Wine hangs a process at exit in libstdc++-6.dll after a thread has run");
         std::unique_ptr<QProcess> engine;
         quint16 port = 0;
         if (engineRuns) {
@@ -618,6 +616,111 @@ private slots:
         QVERIFY2(ended, qPrintable(QStringLiteral("still running %1 ms after SIGTERM").arg(took)));
         QCOMPARE(window.exitCode(), 0);
 #endif
+    }
+
+    // What Explorer, the taskbar, the task manager and "Programs and Features" read of the
+    // program file: its names, version, icon and manifest.
+    void programFileDescribesItself() {
+#ifndef Q_OS_WIN
+        QSKIP("a Windows program file's resources");
+#else
+        const std::wstring path = QDir::toNativeSeparators(program()).toStdWString();
+        DWORD unused = 0;
+        const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &unused);
+        QVERIFY2(size > 0, "no version resource");
+        QByteArray info(int(size), 0);
+        QVERIFY(GetFileVersionInfoW(path.c_str(), 0, size, info.data()));
+        const auto value = [&info](const wchar_t* name) {
+            const std::wstring key = std::wstring(L"\\StringFileInfo\\040904b0\\") + name;
+            wchar_t* text = nullptr;
+            UINT length = 0;
+            if (!VerQueryValueW(info.data(), key.c_str(), reinterpret_cast<void**>(&text), &length))
+                return QString();
+            return QString::fromWCharArray(text);
+        };
+        QCOMPARE(value(L"ProductName"), QStringLiteral("Varnoth Desktop"));
+        QCOMPARE(value(L"FileDescription"), QStringLiteral("Varnoth Desktop"));
+        QCOMPARE(value(L"CompanyName"), QStringLiteral("Varnoth"));
+        QCOMPARE(value(L"ProductVersion"), QStringLiteral(VARNOTH_VERSION));
+        QCOMPARE(value(L"OriginalFilename"), QStringLiteral("varnoth.exe"));
+
+        HMODULE file = LoadLibraryExW(path.c_str(), nullptr,
+                                      LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+        QVERIFY(file);
+        const auto close = qScopeGuard([file] { FreeLibrary(file); });
+        QVERIFY2(FindResourceW(file, MAKEINTRESOURCEW(1), RT_GROUP_ICON), "no icon");
+        HRSRC manifest = FindResourceW(file, MAKEINTRESOURCEW(1), RT_MANIFEST);
+        QVERIFY2(manifest, "no manifest");
+        const QByteArray text(static_cast<const char*>(LockResource(LoadResource(file, manifest))),
+                              int(SizeofResource(file, manifest)));
+        QVERIFY2(text.contains("PerMonitorV2"), text.constData());
+        QVERIFY2(text.contains("{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"), text.constData());
+        QVERIFY2(text.contains("asInvoker"), text.constData());
+#endif
+    }
+
+    // Quit from the tray (the popup's Quit reaches the window over its channel) and -c end
+    // the program by itself, promptly, with its engine stopped, every time, also after the
+    // engine was stopped and started from the switch (its thread ends each time). Under
+    // Wine freed memory is overwritten (warn+heap), so that a thread-exit handler reading
+    // storage already freed faults at once instead of now and then.
+    void quitEndsTheProgramEveryTime_data() {
+        QTest::addColumn<bool>("fromTray");
+        QTest::newRow("tray Quit") << true;
+        QTest::newRow("-c") << false;
+    }
+    void quitEndsTheProgramEveryTime() {
+        QFETCH(bool, fromTray);
+        const int tries = testing::underWine() ? 20 : 3;
+        const QByteArray debug = qgetenv("WINEDEBUG");
+        if (testing::underWine()) qputenv("WINEDEBUG", "warn+heap");
+        const auto restore = qScopeGuard([&] { qputenv("WINEDEBUG", debug); });
+        WindowChannel caller(3);
+        const auto call = [&caller](WindowCall what) {
+            bool taken = false;
+            caller.send(0, what, [&taken](bool ok, const QString&) { taken = ok; });
+            QTRY_VERIFY_WITH_TIMEOUT(taken, 5000);
+        };
+        const auto stops = [] {
+            return testing::logText().count(QLatin1String("varnoth-desktop is stopped"));
+        };
+        for (int i = 0; i < tries; ++i) {
+            testing::clearLog();
+            testing::clearEngineRecord();
+            auto window = startEngineMode({});
+            waitForAdminConnection();
+            call(WindowCall::stop);
+            QTRY_COMPARE_WITH_TIMEOUT(stops(), 1, 5000);
+            testing::clearEngineRecord();
+            call(WindowCall::start);
+            waitForAdminConnection();
+
+            QElapsedTimer clock;
+            clock.start();
+            if (fromTray) {
+                call(WindowCall::quit);
+            } else {
+                const Run run = runToEnd({QStringLiteral("-c")});
+                QVERIFY2(run.output.contains(QLatin1String("ended 1 copy")),
+                         qPrintable(run.output));
+            }
+            const bool ended = window->state() == QProcess::NotRunning ||
+                               window->waitForFinished(fromTray ? 2000 : 5000);
+            const qint64 took = clock.elapsed();
+            if (!ended) window->kill();
+            QVERIFY2(ended,
+                     qPrintable(
+                         QStringLiteral("try %1: still running after %2 ms").arg(i + 1).arg(took)));
+            // Ended by itself (-c ends by force, with exit code 1, only a copy that hangs).
+            QCOMPARE(window->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(window->exitCode(), 0);
+            QVERIFY2(took < 2000 + (fromTray ? 0 : 1500),
+                     qPrintable(QStringLiteral("try %1: %2 ms").arg(i + 1).arg(took)));
+            QCOMPARE(stops(), 2);
+            QVERIFY2(testing::logText().contains(QLatin1String("Quit: varnoth-desktop is stopped")),
+                     qPrintable(testing::logText()));
+            QCOMPARE(testing::engineRecord(QStringLiteral("shutdown")).size(), 1);
+        }
     }
 
     void popupArguments_data() {

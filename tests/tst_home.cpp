@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QSlider>
 #include <QScopeGuard>
 #include <QSettings>
@@ -14,6 +15,7 @@
 
 #include "blocs/enabled_apply_bloc.h"
 #include "blocs/start_bloc.h"
+#include "blocs/tray_start_bloc.h"
 #include "fakes.h"
 #include "home.h"
 #include "models/settings_config.h"
@@ -34,6 +36,21 @@
 #include "ui/pages/settings/bitrate_limit.h"
 #include "ui/pages/settings/name.h"
 #include "ui/pages/settings/settings_page.h"
+#include "ui/system_tray/popup_menu_content.h"
+
+namespace {
+// Notes each widget for which the style drew its own focus rectangle.
+class FocusRectSpy : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_FrameFocusRect && widget) framed.insert(widget);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    mutable QSet<const QWidget*> framed;
+};
+}  // namespace
 
 class TestHome : public QObject {
     Q_OBJECT
@@ -266,6 +283,53 @@ private slots:
         QCOMPARE(home()->page(), page.data());  // nothing happens, the edit stays
         QVERIFY(!app->findChild<SettingsAlertDialog*>());
         QCOMPARE(settingsPage()->nameSection()->field()->text(), prefs.name + "X");
+    }
+
+    // Each control shows one focus frame, ours: the style's own focus rectangle (dotted, on
+    // Windows) is never drawn over it: on both pages, in the dialog and in the tray popup.
+    void oneFocusFrameOnEachControl() {
+        auto* spy = new FocusRectSpy(QApplication::style()->name());
+        QApplication::setStyle(spy);
+        open(false);
+        QStringList doubled;
+        const auto tabThrough = [&](QWidget* window) {
+            window->activateWindow();
+            QSet<QWidget*> seen;
+            for (int i = 0; i < 40; ++i) {
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window,
+                                Qt::Key_Tab);
+                QWidget* focused = QApplication::focusWidget();
+                if (!focused || seen.contains(focused)) break;
+                seen.insert(focused);
+                spy->framed.clear();
+                focused->grab();
+                if (spy->framed.contains(focused))
+                    doubled << QStringLiteral("%1 \"%2\"")
+                                   .arg(QString::fromLatin1(focused->metaObject()->className()),
+                                        focused->accessibleName());
+            }
+            QVERIFY(seen.size() > 1);
+        };
+        tabThrough(app.get());
+        QTest::mouseClick(home()->settingsButton(), Qt::LeftButton);
+        settle();
+        tabThrough(app.get());
+        QTest::keyClicks(settingsPage()->nameSection()->field(), "Z");
+        settle();
+        QTest::mouseClick(home()->monitoringButton(), Qt::LeftButton);
+        SettingsAlertDialog* dialog = openDialog();
+        QVERIFY(dialog);
+        tabThrough(dialog);
+        QTest::mouseClick(dialog->noButton(), Qt::LeftButton);
+        QTRY_VERIFY(qobject_cast<MonitoringPage*>(home()->page()));
+
+        BlocTrayStart started(true);
+        const auto nothing = [] {};
+        PopupMenuContent popup([](bool) {}, nothing, nothing, nothing, nothing, nothing, &started);
+        popup.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        tabThrough(&popup);
+        QVERIFY2(doubled.isEmpty(), qPrintable(doubled.join(QStringLiteral(", "))));
     }
 
     void leavingWithEdits_data() {

@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
         QTEST_SET_MAIN_SOURCE_PATH
         result = QTest::qExec(&test, argc, argv);
     }
-    return testing::finish(result);
+    return result;
 }
 
 #include "tst_screens.moc"

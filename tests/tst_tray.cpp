@@ -7,6 +7,7 @@
 #include "blocs/services_bloc.h"
 #include "fakes.h"
 #include "home.h"
+#include "platform/tray_facility.h"
 #include "services/core.h"
 #include "services/user_preferences.h"
 #include "system/system_tray.h"
@@ -194,6 +195,26 @@ private slots:
     }
 
     // A tray slot that is not square shows the icon in its own shape, centred.
+    // One gesture, one thing: a double click on the icon (reported as a click, then a
+    // double click) is not also a click; a click alone is told once the double-click time
+    // has passed; clicks further apart are clicks each.
+    void doubleClickIsNotAlsoAClick() {
+        QStringList told;
+        TrayClickSorter sorter([&told](const QString& event) { told << event; });
+        const int wait = TrayClickSorter::waitMs();
+        sorter.click();
+        sorter.doubleClick();
+        QTest::qWait(wait + 100);
+        QCOMPARE(told, QStringList{"double-click"});
+
+        told.clear();
+        sorter.click();
+        QVERIFY(told.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(told, QStringList{"click"}, wait + 2000);
+        sorter.click();
+        QTRY_COMPARE_WITH_TIMEOUT(told, (QStringList{"click", "click"}), wait + 2000);
+    }
+
     void iconKeepsItsShapeInAWideSlot() {
         const QIcon icon = assetIcon(QStringLiteral("assets/images/varnoth_symbol_start.ico"));
         QCOMPARE(icon.actualSize(QSize(32, 22)), QSize(22, 22));

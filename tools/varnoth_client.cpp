@@ -88,6 +88,8 @@ int main(int argc, char** argv) {
     request.setRawHeader("X-Varnoth-Service", parser.value(service).toUtf8());
     request.setRawHeader("X-Varnoth-Pairing-Code", parser.value(pin).toUtf8());
     request.setRawHeader("User-Agent", parser.value(agent).toUtf8());
-    socket.open(request);
+    // Opened once the event loop runs: a refusal can come within open() itself, and an exit
+    // asked for before the loop runs is lost.
+    QTimer::singleShot(0, &socket, [&socket, request] { socket.open(request); });
     return app.exec();
 }

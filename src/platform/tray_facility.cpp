@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <QIcon>
 #include <QMenu>
+#include <QStyleHints>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QTextDocument>
 
 #include "platform/replaceable.h"
@@ -85,7 +87,32 @@ void TrayFacility::setInstance(std::unique_ptr<TrayFacility> facility) {
     Replaceable<TrayFacility, QtTrayFacility>::setInstance(std::move(facility));
 }
 
-QtTrayFacility::QtTrayFacility() = default;
+TrayClickSorter::TrayClickSorter(std::function<void(const QString&)> tell)
+    : _tell(std::move(tell)), _pending(std::make_unique<QTimer>()) {
+    _pending->setSingleShot(true);
+    QObject::connect(_pending.get(), &QTimer::timeout, _pending.get(),
+                     [this] { _tell(QStringLiteral("click")); });
+}
+
+TrayClickSorter::~TrayClickSorter() = default;
+
+int TrayClickSorter::waitMs() {
+    return QGuiApplication::styleHints()->mouseDoubleClickInterval();
+}
+
+void TrayClickSorter::click() {
+    if (!_pending->isActive()) _pending->start(waitMs());
+}
+
+void TrayClickSorter::doubleClick() {
+    _pending->stop();  // the click was the first half of this
+    _tell(QStringLiteral("double-click"));
+}
+
+QtTrayFacility::QtTrayFacility()
+    : _clicks(std::make_unique<TrayClickSorter>([this](const QString& event) {
+          if (_handler) _handler(event);
+      })) {}
 QtTrayFacility::~QtTrayFacility() = default;
 
 bool QtTrayFacility::initIcon(const QString& iconPath, const QString&, const QString& tooltip) {
@@ -96,13 +123,13 @@ bool QtTrayFacility::initIcon(const QString& iconPath, const QString&, const QSt
                              if (!_handler) return;
                              switch (reason) {
                                  case QSystemTrayIcon::Trigger:
-                                     _handler(QStringLiteral("click"));
+                                     _clicks->click();
                                      break;
                                  case QSystemTrayIcon::Context:
                                      _handler(QStringLiteral("right-click"));
                                      break;
                                  case QSystemTrayIcon::DoubleClick:
-                                     _handler(QStringLiteral("double-click"));
+                                     _clicks->doubleClick();
                                      break;
                                  case QSystemTrayIcon::MiddleClick:
                                      _handler(QStringLiteral("middle-click"));

@@ -9,6 +9,7 @@
 #include <QIcon>
 
 class QMenu;
+class QTimer;
 class QSystemTrayIcon;
 
 // An icon from a packaged asset path, read only at the sizes asked for.
@@ -46,6 +47,24 @@ public:
     static void setInstance(std::unique_ptr<TrayFacility> facility);
 };
 
+// Tells a click on the icon from the first click of a double click. Windows (and an XEmbed
+// tray) report a double click as a click followed by a double click; acting on both would
+// do two things for one gesture, so a click is told only once the double-click time has
+// passed without a second one.
+class TrayClickSorter {
+public:
+    explicit TrayClickSorter(std::function<void(const QString&)> tell);
+    ~TrayClickSorter();
+    void click();
+    void doubleClick();
+    // How long a click waits for a second one: the desktop's double-click time.
+    static int waitMs();
+
+private:
+    std::function<void(const QString&)> _tell;
+    std::unique_ptr<QTimer> _pending;
+};
+
 class QtTrayFacility : public TrayFacility {
 public:
     // A text from outside, made to show as typed where the tray would read markup in it.
@@ -67,4 +86,5 @@ private:
     std::unique_ptr<QSystemTrayIcon> _icon;
     std::unique_ptr<QMenu> _menu;
     std::function<void(const QString&)> _handler;
+    std::unique_ptr<TrayClickSorter> _clicks;
 };

@@ -65,6 +65,8 @@ void SystemTray::_popupMenu() {
 
 void SystemTray::onCloseWindow() {
     core.shutdown();
+    // Written after the engine returned from its shut-down: the line says it is done.
+    core.logEditor.saveLine(QStringLiteral("[system_tray] Quit: varnoth-desktop is stopped"));
     tray().remove();
     WindowManager::instance().close();
     WindowManager::instance().destroy();

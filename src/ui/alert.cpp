@@ -20,7 +20,7 @@ QString _style(const QColor& background) {
     return QStringLiteral(
                "QPushButton { background: %1; color: white; border: none; border-radius: 8px;"
                " font-weight: 600; padding: 0 18px; }"
-               "QPushButton:focus { border: 2px solid #225F5F; }"
+               "QPushButton:focus { outline: none; border: 2px solid #225F5F; }"
                "QPushButton:pressed { background: %2; }")
         .arg(background.name(), background.darker(115).name());
 }

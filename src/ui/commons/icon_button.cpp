@@ -1,6 +1,8 @@
 #include "ui/commons/icon_button.h"
 
 #include <QFocusEvent>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 
 #include "ui/commons/style.h"
 
@@ -12,8 +14,15 @@ IconButton::IconButton(const QString& name, QWidget* parent) : QToolButton(paren
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void IconButton::paintEvent(QPaintEvent* event) {
-    QToolButton::paintEvent(event);
+void IconButton::paintEvent(QPaintEvent*) {
+    // The style's own focus rectangle is left out: ours is the one frame, and only for focus
+    // that came from the keyboard.
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.state &= ~QStyle::State_HasFocus;
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    painter.end();
     if (!hasFocus() || !_byKeyboard) return;
     style::drawFocusFrame(this, 6);
 }

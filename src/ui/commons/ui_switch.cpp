@@ -94,9 +94,7 @@ void UISwitch::paintEvent(QPaintEvent*) {
         p.drawLine(QPointF(c.x() - s, c.y() + s), QPointF(c.x() + s, c.y() - s));
     }
     if (hasFocus()) {
-        p.setPen(QPen(style::kAccent.darker(150), 1, Qt::DotLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), height() / 2,
-                          height() / 2);
+        p.end();
+        style::drawFocusFrame(this, height() / 2.0);  // the same frame as every control's
     }
 }

@@ -20,7 +20,7 @@ QPushButton* textButton(const QString& label) {
     button->setMinimumHeight(34);
     button->setStyleSheet(QStringLiteral(
         "QPushButton { border: none; color: #222222; font-weight: 600; text-align: left; padding: "
-        "0 14px; }"
+        "0 14px; outline: none; }"
         "QPushButton:hover, QPushButton:focus { background: #E6F3F3; color: #2F8C8C; }"));
     return button;
 }
