@@ -99,6 +99,8 @@ Sample run(const Launcher& launcher, const QString& program, const QProcessEnvir
     process.terminate();
     if (!process.waitForFinished(5000)) process.kill();
     process.waitForFinished();
+    // Under Wine the server tidies up after a program for a while: the next start waits.
+    if (!launcher.wine.isEmpty()) QThread::msleep(1000);
     return s;
 }
 
@@ -159,6 +161,13 @@ int benchUnderWine(const QString& programs, QProcessEnvironment env, const QStri
         std::fprintf(stderr, "bench_startup: Wine is not installed\n");
         return 1;
     }
+    // The Windows platform under Wine's X11 driver, as users see it: Qt's offscreen platform
+    // sends no paint there.
+    if (!env.contains("DISPLAY")) {
+        std::fprintf(stderr, "bench_startup: --wine needs an X display (DISPLAY)\n");
+        return 1;
+    }
+    env.remove("QT_QPA_PLATFORM");
     env.insert("WINEDEBUG", "-all");
     env.insert("WINEDLLOVERRIDES", "mscoree,mshtml=");
     env.insert("VARNOTH_ENGINE_SCENARIO", "Z:" + scenario);

@@ -2,16 +2,18 @@
 # The Windows build, cross-compiled here with mingw-w64: scripts/windows.sh [--test] [--installer]
 # Builds into build-win/ (Release) and lays out build-win/deploy/ as a user gets it.
 # --test: also runs every test under Wine (offscreen). --installer: also builds the installer
-# and installs, runs and uninstalls it under Wine.
+# and installs, runs and uninstalls it under Wine. --bench: also builds the two programs that
+# the start-up benchmark runs under Wine (bench/run.sh measures them).
 # The toolchain archives come from VARNOTH_WIN_TOOLCHAINS (default: ../shared/toolchains).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-test=0 installer=0
+test=0 installer=0 bench=0
 for arg in "$@"; do
     case $arg in
         --test) test=1 ;;
         --installer) installer=1 ;;
-        *) echo "usage: $0 [--test] [--installer]" >&2; exit 2 ;;
+        --bench) bench=1 ;;
+        *) echo "usage: $0 [--test] [--installer] [--bench]" >&2; exit 2 ;;
     esac
 done
 "$root/scripts/setup.sh" g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine64 nsis
@@ -46,7 +48,7 @@ export WINEPREFIX="$dir/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 # FindOpenSSL looks for mingw's libraries under these names.
 "$qt/bin/qt-cmake" -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DVARNOTH_BUILD_BENCH=OFF -DVARNOTH_BUILD_TESTS=$([ $test = 1 ] && echo ON || echo OFF) \
+    -DVARNOTH_BUILD_BENCH=$([ $bench = 1 ] && echo ON || echo OFF) -DVARNOTH_BUILD_TESTS=$([ $test = 1 ] && echo ON || echo OFF) \
     -DOPENSSL_ROOT_DIR="$ssl" -DOPENSSL_INCLUDE_DIR="$ssl/include" \
     -DLIB_EAY="$ssl/lib/libcrypto.dll.a" -DSSL_EAY="$ssl/lib/libssl.dll.a" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tests/wine_test.sh" >/dev/null
