@@ -57,6 +57,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://varnoth.com/desktop")
 # The run-time libraries come from what the programs link (dpkg-shlibdeps), not a hand list.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The toolkit's Wayland platform: without it a Wayland session runs the window through
+# XWayland, where there is one.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # Folders 0755 and files 0644 / 0755 as Debian expects, whatever the build user's umask.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

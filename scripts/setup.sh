@@ -3,7 +3,8 @@
 # named on the command line are added to the list.
 set -euo pipefail
 packages=("$@" cmake ninja-build g++ pkg-config qt6-base-dev qt6-websockets-dev qt6-svg-dev
-          libssl-dev xvfb xauth fonts-dejavu-core)
+          libssl-dev xvfb xauth fonts-dejavu-core
+          dbus libxcb1-dev weston qt6-wayland)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

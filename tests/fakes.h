@@ -40,7 +40,8 @@ public:
     void showMessage(const QString& title, const QString& text) override {
         messages << title + ": " + text;
     }
-    QRect geometry() const override { return {}; }
+    QRect iconGeometry;
+    QRect geometry() const override { return iconGeometry; }
     bool available = true;
     bool isAvailable() const override { return available; }
 };

@@ -1,5 +1,7 @@
 // The tray icon and its menu, through fakes of the tray and window facilities.
 #include <QApplication>
+#include <QCursor>
+#include <QScreen>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -8,6 +10,7 @@
 #include "fakes.h"
 #include "home.h"
 #include "platform/tray_facility.h"
+#include "system/popup_host.h"
 #include "services/core.h"
 #include "services/user_preferences.h"
 #include "system/system_tray.h"
@@ -213,6 +216,49 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(told, QStringList{"click"}, wait + 2000);
         sorter.click();
         QTRY_COMPARE_WITH_TIMEOUT(told, (QStringList{"click", "click"}), wait + 2000);
+    }
+
+    // The popup opens beside the icon where the tray says where it is; where it does not (a
+    // D-Bus host) beside the pointer that clicked, away from the nearest screen edges; always
+    // wholly on the screen.
+    void popupOpensBesideTheIconOrThePointer_data() {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QTest::addColumn<QRect>("icon");
+        QTest::addColumn<QPoint>("pointer");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("icon at the bottom right")
+            << QRect(area.right() - 40, area.bottom() - 24, 24, 24) << area.center()
+            << "above icon";
+        QTest::newRow("icon at the top left")
+            << QRect(area.left() + 4, area.top() + 2, 24, 24) << area.center() << "below icon";
+        QTest::newRow("no icon, pointer at the bottom right")
+            << QRect() << area.bottomRight() - QPoint(30, 10) << "up left of pointer";
+        QTest::newRow("no icon, pointer at the top left")
+            << QRect() << area.topLeft() + QPoint(30, 10) << "down right of pointer";
+    }
+    void popupOpensBesideTheIconOrThePointer() {
+        QFETCH(QRect, icon);
+        QFETCH(QPoint, pointer);
+        QFETCH(QString, where);
+        tray->iconGeometry = icon;
+        QCursor::setPos(pointer);
+        QCOMPARE(QCursor::pos(), pointer);
+        PopupHost host(ScreenContext{}, nullptr);
+        const QRect popup(host.popupPosition(), QSize(220, 140));
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(area.contains(popup));
+        if (where == QLatin1String("above icon")) {
+            QVERIFY(popup.bottom() < icon.top());
+            QVERIFY(popup.bottom() >= icon.top() - 8);
+        } else if (where == QLatin1String("below icon")) {
+            QVERIFY(popup.top() > icon.bottom());
+            QVERIFY(popup.top() <= icon.bottom() + 8);
+        } else if (where == QLatin1String("up left of pointer")) {
+            QCOMPARE(popup.bottomRight() + QPoint(1, 1), pointer);
+        } else {
+            QCOMPARE(popup.topLeft(), pointer);
+        }
+        tray->iconGeometry = QRect();
     }
 
     void iconKeepsItsShapeInAWideSlot() {

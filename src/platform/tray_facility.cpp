@@ -13,7 +13,9 @@
 #include <QTimer>
 #include <QTextDocument>
 
+#include "platform/desktop_notification.h"
 #include "platform/replaceable.h"
+#include "platform/tray_host.h"
 
 namespace {
 
@@ -117,13 +119,20 @@ QtTrayFacility::~QtTrayFacility() = default;
 
 bool QtTrayFacility::initIcon(const QString& iconPath, const QString&, const QString& tooltip) {
     if (!_icon) {
+        // Asked as the toolkit asks when it chooses its D-Bus icon, at the same moment.
+        _onStatusNotifierHost = trayIsStatusNotifierHost();
         _icon = std::make_unique<QSystemTrayIcon>();
         QObject::connect(_icon.get(), &QSystemTrayIcon::activated, _icon.get(),
                          [this](QSystemTrayIcon::ActivationReason reason) {
                              if (!_handler) return;
                              switch (reason) {
                                  case QSystemTrayIcon::Trigger:
-                                     _clicks->click();
+                                     // A D-Bus host reports no double click: a click is a click.
+                                     if (_onStatusNotifierHost) {
+                                         _handler(QStringLiteral("click"));
+                                     } else {
+                                         _clicks->click();
+                                     }
                                      break;
                                  case QSystemTrayIcon::Context:
                                      _handler(QStringLiteral("right-click"));
@@ -141,6 +150,7 @@ bool QtTrayFacility::initIcon(const QString& iconPath, const QString&, const QSt
         QObject::connect(_icon.get(), &QSystemTrayIcon::messageClicked, _icon.get(), [this] {
             if (_handler) _handler(QStringLiteral("message-click"));
         });
+        if (_menu) _icon->setContextMenu(_menu.get());
     }
     _icon->setIcon(assetIcon(iconPath));
     _icon->setToolTip(shownAsTyped(tooltip));
@@ -166,20 +176,32 @@ void QtTrayFacility::setToolTip(const QString& tooltip) {
 }
 
 void QtTrayFacility::setContextMenu(const QList<TrayMenuEntry>& entries) {
-    // The menu is popped up on the "right-click" event, not attached to the icon, so that
-    // it opens once on every platform.
-    _menu = std::make_unique<QMenu>();
+    auto menu = std::make_unique<QMenu>();
     for (const TrayMenuEntry& entry : entries) {
-        QAction* action = _menu->addAction(entry.label);
+        QAction* action = menu->addAction(entry.label);
         action->setEnabled(entry.enabled);
         QObject::connect(action, &QAction::triggered, action, [entry] {
             if (entry.action) entry.action(entry);
         });
     }
+    // Attached to the icon, the menu is what a D-Bus host reads and shows, and what Windows
+    // and an XEmbed tray open on a right click themselves.
+    if (_icon) _icon->setContextMenu(menu.get());
+    _menu = std::move(menu);
 }
 
 void QtTrayFacility::popUpContextMenu() {
-    if (_menu) _menu->popup(QCursor::pos());
+    // The right click that asks for this has opened the attached menu already (Windows,
+    // XEmbed: as this very menu; a D-Bus host: its own copy): it is opened here only where
+    // nothing did, and never over a D-Bus host's.
+    if (!_menu || _onStatusNotifierHost) return;
+    QTimer::singleShot(0, _menu.get(), [menu = _menu.get()] {
+        if (!menu->isVisible()) menu->popup(QCursor::pos());
+    });
+}
+
+bool QtTrayFacility::onStatusNotifierHost() const {
+    return _onStatusNotifierHost;
 }
 
 void QtTrayFacility::remove() {
@@ -191,6 +213,12 @@ void QtTrayFacility::setEventHandler(std::function<void(const QString&)> handler
 }
 
 void QtTrayFacility::showMessage(const QString& title, const QString& text) {
+    // The desktop's notification service where there is one: the toolkit's own way there
+    // offers no action, so a click on the notification would do nothing.
+    const auto clicked = [this] {
+        if (_handler) _handler(QStringLiteral("message-click"));
+    };
+    if (showDesktopNotification(title, text, clicked)) return;
     if (_icon && QSystemTrayIcon::supportsMessages())
         _icon->showMessage(title, shownAsTyped(text), QSystemTrayIcon::Information, 4000);
 }

@@ -42,6 +42,8 @@ public:
     virtual QRect geometry() const = 0;
     // Whether the desktop has a notification area to show the icon in.
     virtual bool isAvailable() const = 0;
+    // Whether that area is a StatusNotifierItem host on D-Bus (see platform/tray_host.h).
+    virtual bool onStatusNotifierHost() const { return false; }
 
     static TrayFacility& instance();
     static void setInstance(std::unique_ptr<TrayFacility> facility);
@@ -81,10 +83,12 @@ public:
     void showMessage(const QString& title, const QString& text) override;
     QRect geometry() const override;
     bool isAvailable() const override;
+    bool onStatusNotifierHost() const override;
 
 private:
     std::unique_ptr<QSystemTrayIcon> _icon;
     std::unique_ptr<QMenu> _menu;
     std::function<void(const QString&)> _handler;
     std::unique_ptr<TrayClickSorter> _clicks;
+    bool _onStatusNotifierHost = false;
 };

@@ -1,6 +1,7 @@
 #include "system/popup_host.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -38,14 +39,35 @@ PopupHost::~PopupHost() {
 
 QPoint PopupHost::popupPosition() const {
     const QRect icon = TrayFacility::instance().geometry();
+    // Where the icon has no geometry (a D-Bus host, Wayland), the pointer that just clicked
+    // it is beside it; on Wayland the pointer is not known either, and the compositor places
+    // the window anyway.
+    const bool pointerKnown = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    const QPoint pointer = QCursor::pos();
     QScreen* screen = icon.isValid() ? QGuiApplication::screenAt(icon.center())
-                                     : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    QPoint at = icon.isValid()
-                    ? QPoint(icon.center().x() - kPopupSize.width() / 2,
-                             icon.top() > area.center().y() ? icon.top() - kPopupSize.height() - 4
-                                                            : icon.bottom() + 4)
-                    : area.bottomRight() - QPoint(kPopupSize.width() + 8, kPopupSize.height() + 8);
+                      : pointerKnown ? QGuiApplication::screenAt(pointer)
+                                     : nullptr;
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    const QRect whole = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const QRect area = screen ? screen->availableGeometry() : whole;
+    QPoint at;
+    if (icon.isValid()) {
+        at = QPoint(icon.center().x() - kPopupSize.width() / 2,
+                    icon.top() > area.center().y() ? icon.top() - kPopupSize.height() - 4
+                                                   : icon.bottom() + 4);
+    } else if (pointerKnown && area.contains(pointer)) {
+        // Opens away from the screen's edge nearest the pointer, as a menu would.
+        at = QPoint(
+            pointer.x() > area.center().x() ? pointer.x() - kPopupSize.width() : pointer.x(),
+            pointer.y() > area.center().y() ? pointer.y() - kPopupSize.height() : pointer.y());
+    } else {
+        // The corner nearest the panel: the side where the available area falls short of
+        // the screen (the bottom right when nothing says).
+        const bool top = area.top() > whole.top();
+        const bool left = area.left() > whole.left() && area.right() == whole.right();
+        at = QPoint(left ? area.left() + 8 : area.right() - kPopupSize.width() - 8,
+                    top ? area.top() + 8 : area.bottom() - kPopupSize.height() - 8);
+    }
     // Always wholly on the screen.
     at.setX(std::clamp(at.x(), area.left(), area.right() - kPopupSize.width()));
     at.setY(std::clamp(at.y(), area.top(), area.bottom() - kPopupSize.height()));

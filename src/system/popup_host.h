@@ -25,10 +25,12 @@ public:
     // earlier one.
     void openPopup();
     bool popupRunning() const { return _popup && _popup->state() != QProcess::NotRunning; }
+    // Where the popup opens: beside the icon where the tray says where it is, else beside the
+    // pointer, else at the corner of the screen nearest the panel.
+    QPoint popupPosition() const;
 
 private:
     void handle(const WindowChannel::Call& call);
-    QPoint popupPosition() const;
 
     ScreenContext _context;
     QPointer<WindowChannel> _channel;

@@ -1,0 +1,473 @@
+// The program on today's Linux desktops: its tray icon as a StatusNotifierItem on a D-Bus
+// session of the test's own, with a watcher (the panel's side) and a notification service
+// written here, on an X display (Xvfb) and on Wayland (Weston's headless back end).
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <functional>
+#include <xcb/xcb.h>
+
+#include "services/user_preferences.h"
+#include "test_support.h"
+
+namespace {
+
+QString program(const QString& name) {
+    return qEnvironmentVariable("VARNOTH_BIN_DIR") + QLatin1Char('/') + name;
+}
+
+// The panel's side of the tray protocol: items register here; a host is said to be there.
+class Watcher : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
+    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
+    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ items)
+
+public:
+    bool hostRegistered() const { return true; }
+    int protocolVersion() const { return 0; }
+    QStringList items() const { return registered; }
+    QStringList registered;
+
+public slots:
+    void RegisterStatusNotifierItem(const QString& service, const QDBusMessage& message) {
+        // An item names its service, or only its path on the caller's connection.
+        registered << (service.startsWith(QLatin1Char('/')) ? message.service() : service);
+        emit StatusNotifierItemRegistered(service);
+    }
+    void RegisterStatusNotifierHost(const QString&) {}
+
+signals:
+    void StatusNotifierItemRegistered(const QString& service);
+    void StatusNotifierHostRegistered();
+};
+
+// The desktop's notification service: keeps each notification it is asked to show.
+class Notifications : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    struct Shown {
+        uint id;
+        QString summary;
+        QString body;
+        QStringList actions;
+    };
+    QList<Shown> shown;
+
+public slots:
+    QStringList GetCapabilities() { return {QStringLiteral("actions"), QStringLiteral("body")}; }
+    uint Notify(const QString&, uint, const QString&, const QString& summary, const QString& body,
+                const QStringList& actions, const QVariantMap&, int) {
+        const uint id = uint(shown.size()) + 1;
+        shown << Shown{id, summary, body, actions};
+        return id;
+    }
+    void CloseNotification(uint) {}
+    QString GetServerInformation(QString& vendor, QString& version, QString& specVersion) {
+        vendor = QStringLiteral("tst_desktop");
+        version = QStringLiteral("1");
+        specVersion = QStringLiteral("1.2");
+        return QStringLiteral("tst_desktop");
+    }
+
+signals:
+    void ActionInvoked(uint id, const QString& actionKey);
+    void NotificationClosed(uint id, uint reason);
+};
+
+// The id of the menu entry labelled `label` in a dbusmenu layout (ia{sv}av), or -1.
+int findEntry(const QDBusArgument& layout, const QString& label) {
+    int id = -1;
+    QVariantMap properties;
+    int found = -1;
+    layout.beginStructure();
+    layout >> id >> properties;
+    if (properties.value(QStringLiteral("label")).toString().remove(QLatin1Char('&')) == label)
+        found = id;
+    layout.beginArray();
+    while (!layout.atEnd()) {
+        QDBusVariant child;
+        layout >> child;
+        const int inChild = findEntry(child.variant().value<QDBusArgument>(), label);
+        if (found < 0) found = inChild;
+    }
+    layout.endArray();
+    layout.endStructure();
+    return found;
+}
+
+// A helper program of the test's, ended with it.
+struct Helper {
+    std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
+    ~Helper() {
+        if (process->state() != QProcess::NotRunning) {
+            process->terminate();
+            if (!process->waitForFinished(3000)) process->kill();
+            process->waitForFinished();
+        }
+    }
+};
+
+}  // namespace
+
+class TestDesktop : public QObject {
+    Q_OBJECT
+
+private:
+    QString _busAddress;
+    Helper _bus;
+    Watcher _watcher;
+    Notifications _notifications;
+    std::unique_ptr<QDBusConnection> _connection;
+
+    // Each program of ours that a test started, so that a failed check leaves none behind.
+    std::vector<std::unique_ptr<QProcess>> _programs;
+
+    QDBusConnection& bus() { return *_connection; }
+
+    // Starts a display server; answers the environment that reaches it, or empty.
+    QProcessEnvironment startDisplay(const QString& kind, Helper& server, QTemporaryDir& runtime) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), _busAddress);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        if (kind == QLatin1String("xcb")) {
+            server.process->setStandardOutputFile(runtime.filePath(QStringLiteral("display")));
+            server.process->start(
+                QStringLiteral("Xvfb"),
+                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                 QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                 QStringLiteral("tcp")});
+            QFile display(runtime.filePath(QStringLiteral("display")));
+            if (!QTest::qWaitFor([&display] { return display.exists() && display.size() > 0; },
+                                 10000))
+                return {};
+            display.open(QIODevice::ReadOnly);
+            env.insert(QStringLiteral("DISPLAY"),
+                       QLatin1Char(':') + QString::fromLatin1(display.readAll().trimmed()));
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        } else {
+            server.process->setProcessEnvironment(env);
+            server.process->start(
+                QStringLiteral("weston"),
+                {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
+                 QStringLiteral("--socket=varnoth-test"), QStringLiteral("--idle-time=0"),
+                 QStringLiteral("--debug")});
+            if (!QTest::qWaitFor(
+                    [&runtime] { return QFile::exists(runtime.filePath("varnoth-test")); }, 10000))
+                return {};
+            env.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("varnoth-test"));
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        }
+        return env;
+    }
+
+    QProcess* startProgram(const QProcessEnvironment& env) {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment withLog = env;
+        withLog.insert(QStringLiteral("QT_LOGGING_RULES"),
+                       QStringLiteral("varnoth.tray.debug=true"));
+        process->setProcessEnvironment(withLog);
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        process->start(program(QStringLiteral("varnoth")), {});
+        _programs.push_back(std::move(process));
+        return _programs.back().get();
+    }
+
+    QString itemService() const {
+        return _watcher.registered.isEmpty() ? QString() : _watcher.registered.last();
+    }
+
+    QDBusMessage callItem(const QString& method, const QVariantList& arguments) {
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(itemService(), QStringLiteral("/StatusNotifierItem"),
+                                           QStringLiteral("org.kde.StatusNotifierItem"), method);
+        call.setArguments(arguments);
+        return bus().call(call, QDBus::Block, 5000);
+    }
+
+    QVariant itemProperty(const QString& name) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            itemService(), QStringLiteral("/StatusNotifierItem"),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        call.setArguments({QStringLiteral("org.kde.StatusNotifierItem"), name});
+        const QDBusMessage reply = bus().call(call, QDBus::Block, 5000);
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
+        return reply.arguments().first().value<QDBusVariant>().variant();
+    }
+
+    // Popups of the program: its children started with "multi_window".
+    static int popupsOf(qint64 pid) {
+        int count = 0;
+        for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+            if (!stat.open(QIODevice::ReadOnly)) continue;
+            const QByteArray text = stat.readAll();
+            const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() < 2 || fields[1].toLongLong() != pid) continue;
+            QFile command(QStringLiteral("/proc/%1/cmdline").arg(entry));
+            if (command.open(QIODevice::ReadOnly) && command.readAll().contains("multi_window"))
+                ++count;
+        }
+        return count;
+    }
+
+    // Runs `act` on each top-level window of the X display titled `title`; false when there
+    // is no display.
+    static bool forXWindows(const QString& display, const QByteArray& title,
+                            const std::function<void(xcb_connection_t*, xcb_window_t)>& act) {
+        xcb_connection_t* x = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+        if (xcb_connection_has_error(x)) {
+            xcb_disconnect(x);
+            return false;
+        }
+        const xcb_atom_t utf8Name = atom(x, "_NET_WM_NAME");
+        const xcb_atom_t utf8 = atom(x, "UTF8_STRING");
+        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+        xcb_query_tree_reply_t* tree =
+            xcb_query_tree_reply(x, xcb_query_tree(x, screen->root), nullptr);
+        for (int i = 0; tree && i < xcb_query_tree_children_length(tree); ++i) {
+            const xcb_window_t window = xcb_query_tree_children(tree)[i];
+            xcb_get_property_reply_t* name = xcb_get_property_reply(
+                x, xcb_get_property(x, 0, window, utf8Name, utf8, 0, 256), nullptr);
+            const QByteArray text =
+                name ? QByteArray(static_cast<const char*>(xcb_get_property_value(name)),
+                                  xcb_get_property_value_length(name))
+                     : QByteArray();
+            free(name);
+            if (text == title) act(x, window);
+        }
+        free(tree);
+        xcb_flush(x);
+        xcb_disconnect(x);
+        return true;
+    }
+
+    static xcb_atom_t atom(xcb_connection_t* x, const char* name) {
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t value = reply ? reply->atom : XCB_NONE;
+        free(reply);
+        return value;
+    }
+
+    // Asks the window to close, as its title bar's close button does.
+    static bool closeXWindow(const QString& display, const QByteArray& title) {
+        bool sent = false;
+        forXWindows(display, title, [&sent](xcb_connection_t* x, xcb_window_t window) {
+            xcb_client_message_event_t event{};
+            event.response_type = XCB_CLIENT_MESSAGE;
+            event.format = 32;
+            event.window = window;
+            event.type = atom(x, "WM_PROTOCOLS");
+            event.data.data32[0] = atom(x, "WM_DELETE_WINDOW");
+            event.data.data32[1] = XCB_CURRENT_TIME;
+            xcb_send_event(x, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                           reinterpret_cast<const char*>(&event));
+            sent = true;
+        });
+        return sent;
+    }
+
+    static bool xWindowShown(const QString& display, const QByteArray& title) {
+        bool shown = false;
+        forXWindows(display, title, [&shown](xcb_connection_t* x, xcb_window_t window) {
+            xcb_get_window_attributes_reply_t* attributes =
+                xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, window), nullptr);
+            if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE) shown = true;
+            free(attributes);
+        });
+        return shown;
+    }
+
+    // The Wayland compositor's view of its windows.
+    static QString westonScene(const QProcessEnvironment& env) {
+        QProcess debug;
+        debug.setProcessEnvironment(env);
+        debug.start(QStringLiteral("weston-debug"), {QStringLiteral("scene-graph")});
+        debug.waitForFinished(5000);
+        return QString::fromUtf8(debug.readAllStandardOutput());
+    }
+
+private slots:
+    void initTestCase() {
+        for (const char* tool : {"dbus-daemon", "Xvfb", "weston", "weston-debug"}) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(tool)));
+        }
+        // A session bus of the test's own: no panel or notification service of the machine's
+        // answers in place of ours.
+        _bus.process->start(QStringLiteral("dbus-daemon"),
+                            {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                             QStringLiteral("--print-address=1")});
+        QVERIFY(_bus.process->waitForReadyRead(10000));
+        _busAddress = QString::fromLatin1(_bus.process->readLine().trimmed());
+        _connection = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(_busAddress, QStringLiteral("tst_desktop")));
+        QVERIFY2(bus().isConnected(), qPrintable(bus().lastError().message()));
+        QVERIFY(bus().registerObject(QStringLiteral("/StatusNotifierWatcher"), &_watcher,
+                                     QDBusConnection::ExportAllSlots |
+                                         QDBusConnection::ExportAllSignals |
+                                         QDBusConnection::ExportAllProperties));
+        QVERIFY(bus().registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
+        QVERIFY(bus().registerObject(
+            QStringLiteral("/org/freedesktop/Notifications"), &_notifications,
+            QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
+        QVERIFY(bus().registerService(QStringLiteral("org.freedesktop.Notifications")));
+    }
+
+    void init() {
+        testing::clearEngineRecord();
+        testing::clearPreferences();
+        testing::clearLog();
+        _watcher.registered.clear();
+        _notifications.shown.clear();
+    }
+
+    void cleanup() {
+        for (auto& process : _programs) {
+            if (process->state() == QProcess::NotRunning) continue;
+            process->terminate();
+            if (!process->waitForFinished(5000)) process->kill();
+            process->waitForFinished();
+        }
+        _programs.clear();
+    }
+
+    // What a panel that hosts StatusNotifierItems sees and does (KDE Plasma, GNOME with
+    // AppIndicator support, Ubuntu, most current panels), on X and on Wayland: the item
+    // registers; a click brings the window forward; a middle click opens the tray popup; a
+    // notification arrives over D-Bus and a click on it opens the window; the menu read over
+    // D-Bus holds Quit, whose click ends the program and stops the engine.
+    void statusNotifierItem_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::newRow("X (Xvfb)") << QStringLiteral("xcb");
+        QTest::newRow("Wayland (Weston)") << QStringLiteral("wayland");
+    }
+    void statusNotifierItem() {
+        QFETCH(QString, platform);
+        QTemporaryDir runtime;
+        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner);
+        Helper display;
+        const QProcessEnvironment env = startDisplay(platform, display, runtime);
+        QVERIFY2(!env.isEmpty(), "the display server did not start");
+        // A later run with a known PIN, so that a client can pair.
+        QSettings settings;
+        settings.setValue(UserPreferences::kHostNameKey, QStringLiteral("Den"));
+        settings.setValue(UserPreferences::kPinNumberKey,
+                          QStringList{"2", "4", "6", "8", "1", "0"});
+        settings.sync();
+
+        QProcess* app = startProgram(env);
+        QString said;  // all the program wrote
+        const auto output = [app, &said] {
+            said += QString::fromLocal8Bit(app->readAll());
+            return said;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!itemService().isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !testing::engineRecord(QStringLiteral("admin.connected")).isEmpty(), 15000);
+        QCOMPARE(itemProperty(QStringLiteral("Status")).toString(), QStringLiteral("Active"));
+
+        if (platform == QLatin1String("wayland")) {
+            // A native Wayland toplevel with its title, drawn into (a buffer of its own size).
+            QString scene;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (scene = westonScene(env))
+                    .contains(QLatin1String("top-level window 'Varnoth Desktop'")),
+                10000);
+            QVERIFY2(scene.contains(QLatin1String("xdg_toplevel")), qPrintable(scene));
+        }
+
+        // A click (Activate): the window comes forward at once, no double click to wait for.
+        QCOMPARE(callItem(QStringLiteral("Activate"), {0, 0}).type(), QDBusMessage::ReplyMessage);
+        QTRY_VERIFY_WITH_TIMEOUT(output().contains(QLatin1String("tray event click")), 3000);
+        // A middle click (SecondaryActivate) opens the popup.
+        QCOMPARE(callItem(QStringLiteral("SecondaryActivate"), {0, 0}).type(),
+                 QDBusMessage::ReplyMessage);
+        QTRY_COMPARE_WITH_TIMEOUT(popupsOf(app->processId()), 1, 10000);
+        if (platform == QLatin1String("wayland")) {
+            QTRY_VERIFY_WITH_TIMEOUT(
+                westonScene(env).contains(QLatin1String("'Varnoth Desktop menu'")), 10000);
+        }
+
+        if (platform == QLatin1String("xcb")) {
+            // Closed, the window goes to the tray; a client that pairs meanwhile is announced
+            // through the desktop's notification service, and a click on it opens the window.
+            const QString x = env.value(QStringLiteral("DISPLAY"));
+            QVERIFY(closeXWindow(x, "Varnoth Desktop"));
+            QTRY_VERIFY_WITH_TIMEOUT(!xWindowShown(x, "Varnoth Desktop"), 5000);
+            static const QRegularExpression listening(QStringLiteral("listening on [^ ]+:(\\d+)"));
+            const QString port = listening.match(output()).captured(1);
+            QVERIFY2(!port.isEmpty(), qPrintable(said));
+            QProcess client;
+            client.start(
+                program(QStringLiteral("varnoth-client")),
+                {"--port", port, "--pin", "246810", "--service", "Editor", "--agent", "Laptop"});
+            const auto endClient = qScopeGuard([&client] {
+                client.kill();
+                client.waitForFinished();
+            });
+            QTRY_VERIFY_WITH_TIMEOUT(!_notifications.shown.isEmpty(), 10000);
+            const Notifications::Shown shown = _notifications.shown.last();
+            QVERIFY2(shown.body.contains(QLatin1String("Laptop")), qPrintable(shown.body));
+            QVERIFY2(shown.actions.contains(QLatin1String("default")),
+                     qPrintable(shown.actions.join(',')));
+            emit _notifications.ActionInvoked(shown.id, QStringLiteral("default"));
+            QTRY_VERIFY_WITH_TIMEOUT(output().contains(QLatin1String("tray event message-click")),
+                                     5000);
+            QTRY_VERIFY_WITH_TIMEOUT(xWindowShown(x, "Varnoth Desktop"), 5000);
+            // The icon does not stay asking for attention.
+            QTRY_COMPARE_WITH_TIMEOUT(itemProperty(QStringLiteral("Status")).toString(),
+                                      QStringLiteral("Active"), 10000);
+        }
+
+        // The menu a host reads over D-Bus: Quit, which ends the program and its engine.
+        const QString menuPath =
+            itemProperty(QStringLiteral("Menu")).value<QDBusObjectPath>().path();
+        QVERIFY2(!menuPath.isEmpty() && menuPath != QLatin1String("/NO_DBUSMENU"),
+                 qPrintable(menuPath));
+        QDBusMessage layoutCall = QDBusMessage::createMethodCall(
+            itemService(), menuPath, QStringLiteral("com.canonical.dbusmenu"),
+            QStringLiteral("GetLayout"));
+        layoutCall.setArguments({0, -1, QStringList()});
+        const QDBusMessage layout = bus().call(layoutCall, QDBus::Block, 5000);
+        QCOMPARE(layout.type(), QDBusMessage::ReplyMessage);
+        const int quit =
+            findEntry(layout.arguments().at(1).value<QDBusArgument>(), QStringLiteral("Quit"));
+        QVERIFY2(quit > 0, "no Quit in the menu");
+        QDBusMessage event = QDBusMessage::createMethodCall(
+            itemService(), menuPath, QStringLiteral("com.canonical.dbusmenu"),
+            QStringLiteral("Event"));
+        event.setArguments(
+            {quit, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(QString())), 0u});
+        bus().call(event, QDBus::NoBlock);
+        QVERIFY2(app->waitForFinished(10000), qPrintable(output()));
+        QCOMPARE(app->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app->exitCode(), 0);
+        QCOMPARE(testing::engineRecord(QStringLiteral("shutdown")).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(popupsOf(app->processId()), 0, 5000);
+    }
+};
+
+VARNOTH_TEST_MAIN(TestDesktop, QCoreApplication)
+#include "tst_desktop.moc"
