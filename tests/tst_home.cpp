@@ -1,4 +1,5 @@
 // The whole home screen on the offscreen platform, with the stand-in engine behind it.
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -330,6 +331,29 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&popup));
         tabThrough(&popup);
         QVERIFY2(doubled.isEmpty(), qPrintable(doubled.join(QStringLiteral(", "))));
+    }
+
+    // A screen reader reads the engine switch as a toggle named for the engine, checked while
+    // it runs, and its own action stops the engine as a click does.
+    void switchIsReadAndWorkedThroughAccessibility() {
+        open(false);
+        UISwitch* engine = home()->startSwitch();
+        QTRY_VERIFY_WITH_TIMEOUT(engine->value(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!testing::engineRecord(QStringLiteral("startup")).isEmpty(), 3000);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(engine);
+        QVERIFY(reader);
+        QCOMPARE(reader->role(), QAccessible::CheckBox);
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Engine"));
+        QVERIFY(reader->state().checkable);
+        QVERIFY(reader->state().checked);
+        QAccessibleActionInterface* actions = reader->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord(QStringLiteral("shutdown")).size(), 1,
+                                  3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!reader->state().checked, 3000);
+        QVERIFY(!engine->value());
     }
 
     void leavingWithEdits_data() {
