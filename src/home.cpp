@@ -1,5 +1,7 @@
 #include "home.h"
 
+#include <QAccessible>
+
 #include <QHBoxLayout>
 #include <QGuiApplication>
 #include <QIcon>
@@ -17,6 +19,7 @@
 #include "ui/commons/style.h"
 #include "ui/commons/ui_switch.h"
 #include "ui/display_texts.h"
+#include "ui/commons/accessibility.h"
 #include "ui/failure_board.h"
 #include "ui/pages/monitoring/monitoring_page.h"
 #include "ui/pages/settings/settings_page.h"
@@ -26,6 +29,8 @@
 PageButton::PageButton(IconKind icon, const QString& name, std::function<void()> onPressed,
                        QWidget* parent)
     : IconButton(name, parent), _icon(icon) {
+    installAccessibility();
+    renewAccessibleInterface(this);  // read as a page tab, not as the button it is built on
     setIconSize(QSize(28, 28));
     setFixedSize(44, 44);
     connect(this, &QToolButton::clicked, this, [onPressed = std::move(onPressed)] { onPressed(); });
@@ -34,6 +39,13 @@ PageButton::PageButton(IconKind icon, const QString& name, std::function<void()>
 void PageButton::setColor(const QColor& color) {
     _color = color;
     setIcon(makeIcon(_icon, color));
+    const bool selected = color == style::kSelectedPage;
+    if (property("accessibleSelected").toBool() == selected) return;
+    setProperty("accessibleSelected", selected);
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 Home::Home(const ScreenContext& context, QWidget* parent)

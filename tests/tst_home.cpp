@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QProxyStyle>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QScopeGuard>
 #include <QSettings>
@@ -34,6 +35,7 @@
 #include "ui/commons/ui_textformfield.h"
 #include "ui/pages/monitoring/failure_lines.h"
 #include "ui/pages/monitoring/monitoring_page.h"
+#include "ui/pages/monitoring/section.h"
 #include "ui/pages/settings/bitrate_limit.h"
 #include "ui/pages/settings/name.h"
 #include "ui/pages/settings/settings_page.h"
@@ -51,6 +53,29 @@ public:
     }
     mutable QSet<const QWidget*> framed;
 };
+// Every object a screen reader reaches under `root`, depth first: role, name and interface.
+struct Read {
+    QAccessible::Role role;
+    QString name;
+    QAccessibleInterface* object;
+};
+QList<Read> readTree(QAccessibleInterface* root) {
+    QList<Read> all;
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        if (!child || child->state().invisible) continue;
+        all << Read{child->role(), child->text(QAccessible::Name), child};
+        all << readTree(child);
+    }
+    return all;
+}
+QList<Read> withRole(const QList<Read>& all, QAccessible::Role role) {
+    QList<Read> some;
+    for (const Read& r : all) {
+        if (r.role == role) some << r;
+    }
+    return some;
+}
 }  // namespace
 
 class TestHome : public QObject {
@@ -129,9 +154,9 @@ private slots:
         QTest::addColumn<QStringList>("stops");
         QTest::newRow("Settings, Apply enabled")
             << false << QStringList{"Monitoring", "Settings", "Engine",        "Apply",
-                                    "Name",       "New PIN",  "Bitrate Limit", "UIScrollView"};
+                                    "Name",       "New PIN",  "Bitrate Limit", "Settings"};
         QTest::newRow("Monitoring")
-            << true << QStringList{"Monitoring", "Settings", "Engine", "UIScrollView"};
+            << true << QStringList{"Monitoring", "Settings", "Engine", "Monitoring"};
     }
 
     void everyTabStopShowsWhereTheFocusIs() {
@@ -354,6 +379,131 @@ private slots:
                                   3000);
         QTRY_VERIFY_WITH_TIMEOUT(!reader->state().checked, 3000);
         QVERIFY(!engine->value());
+    }
+
+    // What a screen reader reads of both pages: the page tabs with the shown one selected,
+    // the switch, the list's entries as one item each in list order, the texts; on Settings
+    // the name field, the six PIN digits, the refresh button, the slider with its unit, the
+    // version line; a failure at the foot; and every control that takes the focus is named.
+    void bothPagesAreReadByAScreenReader() {
+        const testing::Scenario scenario(
+            QList<QByteArray>{testing::connected("Editor"),
+                              testing::clientEvent("Editor", "connected", "Laptop", "established"),
+                              testing::connected("Game")});
+        open(false);
+        auto* page = qobject_cast<MonitoringPage*>(home()->page());
+        QVERIFY(page);
+        QTRY_COMPARE_WITH_TIMEOUT(page->shownList()->size(), 2, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(home()->startSwitch()->value(), 3000);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(app.get());
+        QVERIFY(window);
+        const auto unnamedFocusable = [](const QList<Read>& all) {
+            QStringList unnamed;
+            for (const Read& r : all) {
+                if (r.object->state().focusable && r.name.trimmed().isEmpty())
+                    unnamed << QString::fromLatin1(r.object->object()->metaObject()->className());
+            }
+            return unnamed;
+        };
+
+        QList<Read> all = readTree(window);
+        const QList<Read> tabs = withRole(all, QAccessible::PageTab);
+        QCOMPARE(tabs.size(), 2);
+        for (const Read& tab : tabs)
+            QCOMPARE(tab.object->state().selected, tab.name == QLatin1String("Monitoring"));
+        const QList<Read> toggles = withRole(all, QAccessible::CheckBox);
+        QCOMPARE(toggles.size(), 1);
+        QCOMPARE(toggles[0].name, QStringLiteral("Engine"));
+        QVERIFY(toggles[0].object->state().checked);
+        const QList<Read> lists = withRole(all, QAccessible::List);
+        QCOMPARE(lists.size(), 1);
+        QCOMPARE(lists[0].name, QStringLiteral("Shared programs"));
+        QStringList entries;
+        for (const Read& item : withRole(readTree(lists[0].object), QAccessible::ListItem))
+            entries << item.name;
+        QStringList expected;  // the list's own order and texts
+        for (const ServicePtr& service : *page->shownList()) {
+            expected << QStringLiteral("%1, client %2, %3")
+                            .arg(service->name, service->client,
+                                 Section::statusWord(service->status));
+        }
+        QCOMPARE(expected.size(), 2);
+        QVERIFY2(expected.filter(QRegularExpression("^Editor, client Laptop, ")).size() == 1,
+                 qPrintable(expected.join(" / ")));
+        QCOMPARE(entries, expected);
+        QVERIFY2(unnamedFocusable(all).isEmpty(), qPrintable(unnamedFocusable(all).join(", ")));
+        // A failure at the foot is read.
+        FailureBoard::instance().set(FailureBoard::Kind::engineLost,
+                                     QStringLiteral("The engine stopped unexpectedly."));
+        bool failureRead = false;
+        for (const Read& r : readTree(window))
+            failureRead |= r.name.contains(QLatin1String("The engine stopped unexpectedly."));
+        QVERIFY(failureRead);
+        FailureBoard::instance().clear(FailureBoard::Kind::engineLost);
+
+        QTest::mouseClick(home()->settingsButton(), Qt::LeftButton);
+        settle();
+        all = readTree(window);
+        for (const Read& tab : withRole(all, QAccessible::PageTab))
+            QCOMPARE(tab.object->state().selected, tab.name == QLatin1String("Settings"));
+        QStringList digits;
+        for (const Read& r : all) {
+            if (r.name.startsWith(QLatin1String("PIN digit")))
+                digits << r.name + QLatin1Char('=') + r.object->text(QAccessible::Value);
+        }
+        QCOMPARE(digits.size(), 6);
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(
+                digits[i],
+                QStringLiteral("PIN digit %1 of 6=%2").arg(i + 1).arg(prefs.pinNumber.value(i)));
+        }
+        const QList<Read> sliders = withRole(all, QAccessible::Slider);
+        QCOMPARE(sliders.size(), 1);
+        QCOMPARE(sliders[0].object->text(QAccessible::Value),
+                 QStringLiteral("%1 Mbps").arg(qRound(prefs.bitrate)));
+        QVERIFY(sliders[0].object->valueInterface());
+        bool versionRead = false;
+        bool refreshNamed = false;
+        for (const Read& r : all) {
+            versionRead |= r.name == QStringLiteral("Varnoth Desktop " VARNOTH_VERSION);
+            refreshNamed |= r.role == QAccessible::Button && r.name == QLatin1String("New PIN");
+        }
+        QVERIFY(versionRead);
+        QVERIFY(refreshNamed);
+        QStringList unnamed = unnamedFocusable(all);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+
+        // The apply-changes dialog: a dialog with its message and its two buttons.
+        QTest::keyClicks(settingsPage()->nameSection()->field(), "Z");
+        settle();
+        QTest::mouseClick(home()->monitoringButton(), Qt::LeftButton);
+        SettingsAlertDialog* dialog = openDialog();
+        QVERIFY(dialog);
+        QAccessibleInterface* asked = QAccessible::queryAccessibleInterface(dialog);
+        QCOMPARE(asked->role(), QAccessible::Dialog);
+        const QList<Read> inDialog = readTree(asked);
+        QStringList buttons;
+        bool message = false;
+        for (const Read& r : inDialog) {
+            if (r.role == QAccessible::Button) buttons << r.name;
+            message |= r.role == QAccessible::StaticText && r.name.length() > 20;
+        }
+        QCOMPARE(buttons, (QStringList{dialog->noButton()->text(), dialog->applyButton()->text()}));
+        QVERIFY(message);
+        QTest::mouseClick(dialog->noButton(), Qt::LeftButton);
+        QTRY_VERIFY(qobject_cast<MonitoringPage*>(home()->page()));
+
+        // The tray popup: the switch and its two actions.
+        BlocTrayStart started(true);
+        const auto nothing = [] {};
+        PopupMenuContent popup([](bool) {}, nothing, nothing, nothing, nothing, nothing, &started);
+        popup.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        QStringList read;
+        for (const Read& r : readTree(QAccessible::queryAccessibleInterface(&popup))) {
+            if (r.role == QAccessible::CheckBox || r.role == QAccessible::Button) read << r.name;
+        }
+        QCOMPARE(read, (QStringList{"Engine", "Open", "Quit"}));
     }
 
     void leavingWithEdits_data() {

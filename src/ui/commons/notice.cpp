@@ -1,5 +1,7 @@
 #include "ui/commons/notice.h"
 
+#include "ui/commons/accessibility.h"
+
 #include <QEvent>
 #include <QTimer>
 
@@ -38,6 +40,7 @@ Notice* Notice::show(QWidget* host, const QString& text, int ms) {
     notice->place();
     notice->QLabel::show();
     notice->raise();
+    announce(notice);
     QTimer::singleShot(ms, notice, &QWidget::close);
     return notice;
 }

@@ -1,5 +1,6 @@
 #include "ui/commons/selectable_text.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -8,6 +9,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "ui/commons/accessibility.h"
 
 struct SelectableText::Layout {
     int width = -1;
@@ -48,6 +51,7 @@ std::pair<int, qreal> layOut(QTextLayout& layout, int width) {
 
 SelectableText::SelectableText(const QString& text, QWidget* parent)
     : QWidget(parent), _text(text) {
+    installAccessibility();
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -59,6 +63,12 @@ SelectableText::SelectableText(const QString& text, QWidget* parent)
 void SelectableText::setText(const QString& text) {
     if (text == _text) return;
     _text = text;
+    // Only while a screen reader listens: a list of thousands would otherwise make an
+    // accessible object for each text.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
     _anchor = _cursor = -1;
     _layouts.clear();
     updateGeometry();

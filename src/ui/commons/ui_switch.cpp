@@ -1,7 +1,6 @@
 #include "ui/commons/ui_switch.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,50 +8,8 @@
 #include <QTimer>
 
 #include "blocs/enabled_switch_bloc.h"
+#include "ui/commons/accessibility.h"
 #include "ui/commons/style.h"
-
-namespace {
-
-// What a screen reader reads and works: a toggle named for the engine, checked while it runs,
-// whose own action flips it as a click does.
-class SwitchAccessible : public QAccessibleWidget {
-public:
-    explicit SwitchAccessible(UISwitch* widget)
-        : QAccessibleWidget(widget, QAccessible::CheckBox) {}
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.checkable = true;
-        state.checked = self()->value();
-        return state;
-    }
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return QStringLiteral("Engine");
-        return QAccessibleWidget::text(kind);
-    }
-    QStringList actionNames() const override {
-        return {toggleAction(), pressAction(), setFocusAction()};
-    }
-    void doAction(const QString& name) override {
-        if (name == toggleAction() || name == pressAction()) {
-            self()->flip();
-        } else {
-            QAccessibleWidget::doAction(name);
-        }
-    }
-
-private:
-    UISwitch* self() const { return static_cast<UISwitch*>(widget()); }
-};
-
-QAccessibleInterface* switchAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("UISwitch") && object && object->isWidgetType())
-        return new SwitchAccessible(static_cast<UISwitch*>(object));
-    return nullptr;
-}
-
-}  // namespace
 
 UISwitch::UISwitch(bool value, std::function<void(bool)> onToggle, QWidget* parent)
     : QWidget(parent),
@@ -60,11 +17,7 @@ UISwitch::UISwitch(bool value, std::function<void(bool)> onToggle, QWidget* pare
       _onToggle(std::move(onToggle)),
       _blocEnabledSwitch(new BlocEnabledSwitch(this)) {
     // Before anything below asks for this switch's accessible interface, which is then kept.
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(switchAccessible);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    installAccessibility();
     _toggleEnabledSwitch = [this](bool enabled) {
         _blocEnabledSwitch->add(ToggleEnabledSwitch{enabled});
     };

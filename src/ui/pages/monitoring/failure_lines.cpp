@@ -1,3 +1,4 @@
+#include "ui/commons/accessibility.h"
 #include "ui/pages/monitoring/failure_lines.h"
 
 #include "ui/failure_board.h"
@@ -34,6 +35,9 @@ void FailureLines::resizeEvent(QResizeEvent* event) {
 void FailureLines::refresh() {
     const QStringList lines = FailureBoard::instance().lines();
     const QString whole = lines.join(QLatin1Char('\n'));
+    // A new failure is said at once: it is what tells the user that something went wrong.
+    const bool news = !whole.isEmpty() && whole != _said;
+    _said = whole;
     if (!_compact) {
         setText(whole);
     } else {
@@ -47,4 +51,5 @@ void FailureLines::refresh() {
         setAccessibleDescription(whole);
     }
     setVisible(!lines.isEmpty());
+    if (news) announce(this);
 }

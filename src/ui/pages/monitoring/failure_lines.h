@@ -21,4 +21,5 @@ protected:
 private:
     void refresh();
     bool _compact = false;
+    QString _said;  // the failures a screen reader was last told
 };

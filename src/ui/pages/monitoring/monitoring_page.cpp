@@ -1,3 +1,4 @@
+#include "ui/commons/accessibility.h"
 #include "ui/pages/monitoring/monitoring_page.h"
 
 #include <QHBoxLayout>
@@ -26,8 +27,12 @@ MonitoringPage::MonitoringPage(const ScreenContext& context, QWidget* parent) : 
     layout->addWidget(pageHeading(IconKind::bulletedList, displayText(TextId::Monitoring)));
 
     _scroll = new UIScrollView;
+    _scroll->setAccessibleName(displayText(TextId::Monitoring));  // the page, read as it scrolls
     auto* clientArea = new QWidget;
     clientArea->setObjectName(QStringLiteral("clientArea"));
+    installAccessibility();
+    clientArea->setProperty("accessibleRole", QStringLiteral("list"));
+    clientArea->setAccessibleName(QStringLiteral("Shared programs"));
     _clientLayout = new QVBoxLayout(clientArea);
     _clientLayout->setContentsMargins(0, 0, 0, 0);
     _clientLayout->setSpacing(0);

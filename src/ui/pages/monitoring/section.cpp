@@ -1,8 +1,10 @@
 #include "ui/pages/monitoring/section.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "ui/commons/accessibility.h"
 #include "ui/commons/icons.h"
 #include "ui/commons/style.h"
 #include "ui/commons/util.h"
@@ -32,6 +34,8 @@ QHBoxLayout* subtitleRow(TextId labelId, SelectableText* value) {
 }  // namespace
 
 Section::Section(QWidget* parent) : QWidget(parent) {
+    installAccessibility();
+    setProperty("accessibleRole", QStringLiteral("list item"));  // read as one item
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 8, 0, 0);
     layout->setSpacing(4);
@@ -76,4 +80,13 @@ void Section::setService(const ServicePtr& service) {
     _name->setText(cutToShow(service->name));
     _client->setText(cutToShow(service->client));
     _status->setText(statusWord(service->status));
+    // "Editor, client Laptop, Ready"; said again only when it changes.
+    const QString spoken =
+        QStringLiteral("%1, client %2, %3").arg(_name->text(), _client->text(), _status->text());
+    if (spoken == property("accessibleText").toString()) return;
+    setProperty("accessibleText", spoken);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }

@@ -1,3 +1,4 @@
+#include "ui/commons/accessibility.h"
 #include "ui/pages/settings/bitrate_limit.h"
 
 #include <QKeyEvent>
@@ -24,6 +25,9 @@ BitrateLimit::BitrateLimit(BlocEnabledApply* bloc, QWidget* parent)
     QVBoxLayout* layout = sectionColumn(this, _title, 16);
 
     _slider = new QSlider(Qt::Horizontal);
+    // Read with its unit, before anything asks for its accessible interface.
+    installAccessibility();
+    _slider->setProperty("accessibleValueText", QString());
     _slider->setRange(kMinimum / kStep, kMaximum / kStep);  // 19 divisions
     _slider->setPageStep(1);
     _slider->setTickPosition(QSlider::TicksBelow);
@@ -99,6 +103,7 @@ QString BitrateLimit::valueText() const {
 void BitrateLimit::showValue() {
     const QString value = QString::number(shownValue(_settingsConfig.sliderValue));
     _title->setTrailingText(value + QStringLiteral(" Mbps"));
+    _slider->setProperty("accessibleValueText", value + QStringLiteral(" Mbps"));
     if (!_slider->isSliderDown()) return;
     QStyleOptionSlider option;
     option.initFrom(_slider);

@@ -44,8 +44,11 @@ PinNumber::PinNumber(BlocEnabledApply* bloc, QWidget* parent)
         sectionColumn(this, new SectionTitle(IconKind::link, displayText(TextId::PinNumber)));
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
-    for (EditingBuffer* buffer : std::as_const(_settingsConfig.pinControllers)) {
-        row->addWidget(new PairingNumber(buffer));
+    const qsizetype digits = _settingsConfig.pinControllers.size();
+    for (qsizetype i = 0; i < digits; ++i) {
+        auto* digit = new PairingNumber(_settingsConfig.pinControllers[i]);
+        digit->setAccessibleName(QStringLiteral("PIN digit %1 of %2").arg(i + 1).arg(digits));
+        row->addWidget(digit);
     }
     row->addStretch(1);
     _refresh = new IconButton(displayText(TextId::NewPin));

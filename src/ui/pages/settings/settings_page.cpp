@@ -46,6 +46,7 @@ SettingsPage::SettingsPage(const ScreenContext& context, QWidget* parent) : QWid
     }
 
     auto* scroll = new UIScrollView;
+    scroll->setAccessibleName(displayText(TextId::Settings));  // the page, read as it scrolls
     _name = new Name(_blocEnabledApply);
     _pin = new PinNumber(_blocEnabledApply);
     _bitrate = new BitrateLimit(_blocEnabledApply);

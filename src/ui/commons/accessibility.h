@@ -1,0 +1,23 @@
+#pragma once
+
+class QWidget;
+
+// Our own painted controls as screen readers see them, on Windows (UI Automation) and Linux
+// (AT-SPI): each with a role, a name, its state, its value and its actions. Widgets of ours
+// that need it tell what the toolkit cannot know through properties:
+//   "accessibleSelected" (bool): a page button whose page is shown;
+//   "accessibleValueText" (string): a slider's value as it is read ("120 Mbps");
+//   "accessibleRole" ("list", "list item"): a plain widget that holds entries, or an entry
+//   read as one item;
+//   "accessibleText" (string): the name of such an entry, kept without an event each time
+//   (thousands of entries change in a burst; the change is told only to a listening reader).
+// Installed once, before the first such widget is made; each of them calls it.
+void installAccessibility();
+
+// Tells a screen reader that `widget` now shows a message to announce (an alert): what went
+// wrong, which the user must hear without looking for it.
+void announce(QWidget* widget);
+
+// For a widget whose base class asked for its accessible interface while it was being made
+// (and so got the base class's): the next request makes the widget's own.
+void renewAccessibleInterface(QWidget* widget);
