@@ -230,9 +230,10 @@ private:
         return count;
     }
 
-    // Runs `act` on each top-level window of the X display titled `title`; false when there
-    // is no display.
-    static bool forXWindows(const QString& display, const QByteArray& title,
+    // Runs `act` on each top-level window of the X display titled `title` that the process
+    // `pid` made (a popup may bear the same title for a moment; -1: any process); false when
+    // there is no display.
+    static bool forXWindows(const QString& display, qint64 pid, const QByteArray& title,
                             const std::function<void(xcb_connection_t*, xcb_window_t)>& act) {
         xcb_connection_t* x = xcb_connect(display.toLocal8Bit().constData(), nullptr);
         if (xcb_connection_has_error(x)) {
@@ -241,6 +242,7 @@ private:
         }
         const xcb_atom_t utf8Name = atom(x, "_NET_WM_NAME");
         const xcb_atom_t utf8 = atom(x, "UTF8_STRING");
+        const xcb_atom_t pidAtom = atom(x, "_NET_WM_PID");
         xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
         xcb_query_tree_reply_t* tree =
             xcb_query_tree_reply(x, xcb_query_tree(x, screen->root), nullptr);
@@ -253,7 +255,14 @@ private:
                                   xcb_get_property_value_length(name))
                      : QByteArray();
             free(name);
-            if (text == title) act(x, window);
+            xcb_get_property_reply_t* owner = xcb_get_property_reply(
+                x, xcb_get_property(x, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+            const bool ours =
+                pid < 0 ||
+                (owner && xcb_get_property_value_length(owner) == 4 &&
+                 *static_cast<const uint32_t*>(xcb_get_property_value(owner)) == uint32_t(pid));
+            free(owner);
+            if (text == title && ours) act(x, window);
         }
         free(tree);
         xcb_flush(x);
@@ -270,9 +279,9 @@ private:
     }
 
     // Asks the window to close, as its title bar's close button does.
-    static bool closeXWindow(const QString& display, const QByteArray& title) {
+    static bool closeXWindow(const QString& display, qint64 pid, const QByteArray& title) {
         bool sent = false;
-        forXWindows(display, title, [&sent](xcb_connection_t* x, xcb_window_t window) {
+        forXWindows(display, pid, title, [&sent](xcb_connection_t* x, xcb_window_t window) {
             xcb_client_message_event_t event{};
             event.response_type = XCB_CLIENT_MESSAGE;
             event.format = 32;
@@ -287,9 +296,9 @@ private:
         return sent;
     }
 
-    static bool xWindowShown(const QString& display, const QByteArray& title) {
+    static bool xWindowShown(const QString& display, qint64 pid, const QByteArray& title) {
         bool shown = false;
-        forXWindows(display, title, [&shown](xcb_connection_t* x, xcb_window_t window) {
+        forXWindows(display, pid, title, [&shown](xcb_connection_t* x, xcb_window_t window) {
             xcb_get_window_attributes_reply_t* attributes =
                 xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, window), nullptr);
             if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE) shown = true;
@@ -408,14 +417,20 @@ private slots:
         if (platform == QLatin1String("wayland")) {
             QTRY_VERIFY_WITH_TIMEOUT(
                 westonScene(env).contains(QLatin1String("'Varnoth Desktop menu'")), 10000);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(
+                xWindowShown(env.value(QStringLiteral("DISPLAY")), -1, "Varnoth Desktop menu"),
+                10000);
         }
 
         if (platform == QLatin1String("xcb")) {
             // Closed, the window goes to the tray; a client that pairs meanwhile is announced
             // through the desktop's notification service, and a click on it opens the window.
             const QString x = env.value(QStringLiteral("DISPLAY"));
-            QVERIFY(closeXWindow(x, "Varnoth Desktop"));
-            QTRY_VERIFY_WITH_TIMEOUT(!xWindowShown(x, "Varnoth Desktop"), 5000);
+            const qint64 pid = app->processId();
+            QVERIFY(closeXWindow(x, pid, "Varnoth Desktop"));
+            QTRY_VERIFY2_WITH_TIMEOUT(!xWindowShown(x, pid, "Varnoth Desktop"),
+                                      qPrintable(output()), 10000);
             static const QRegularExpression listening(QStringLiteral("listening on [^ ]+:(\\d+)"));
             const QString port = listening.match(output()).captured(1);
             QVERIFY2(!port.isEmpty(), qPrintable(said));
@@ -435,7 +450,7 @@ private slots:
             emit _notifications.ActionInvoked(shown.id, QStringLiteral("default"));
             QTRY_VERIFY_WITH_TIMEOUT(output().contains(QLatin1String("tray event message-click")),
                                      5000);
-            QTRY_VERIFY_WITH_TIMEOUT(xWindowShown(x, "Varnoth Desktop"), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(xWindowShown(x, pid, "Varnoth Desktop"), 5000);
             // The icon does not stay asking for attention.
             QTRY_COMPARE_WITH_TIMEOUT(itemProperty(QStringLiteral("Status")).toString(),
                                       QStringLiteral("Active"), 10000);
@@ -462,8 +477,8 @@ private slots:
             {quit, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(QString())), 0u});
         bus().call(event, QDBus::NoBlock);
         QVERIFY2(app->waitForFinished(10000), qPrintable(output()));
-        QCOMPARE(app->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(app->exitCode(), 0);
+        QVERIFY2(app->exitStatus() == QProcess::NormalExit && app->exitCode() == 0,
+                 qPrintable(output()));
         QCOMPARE(testing::engineRecord(QStringLiteral("shutdown")).size(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(popupsOf(app->processId()), 0, 5000);
     }
