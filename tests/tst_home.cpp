@@ -436,9 +436,15 @@ private slots:
         FailureBoard::instance().set(FailureBoard::Kind::engineLost,
                                      QStringLiteral("The engine stopped unexpectedly."));
         bool failureRead = false;
-        for (const Read& r : readTree(window))
-            failureRead |= r.name.contains(QLatin1String("The engine stopped unexpectedly."));
+        for (const Read& r : readTree(window)) {
+            failureRead |= r.role == QAccessible::AlertMessage &&
+                           r.name.contains(QLatin1String("The engine stopped unexpectedly."));
+        }
         QVERIFY(failureRead);
+        Notice* notice = Notice::show(home(), QStringLiteral("Copied"));
+        QAccessibleInterface* noticeRead = QAccessible::queryAccessibleInterface(notice);
+        QCOMPARE(noticeRead->role(), QAccessible::AlertMessage);
+        QCOMPARE(noticeRead->text(QAccessible::Name), QStringLiteral("Copied"));
         FailureBoard::instance().clear(FailureBoard::Kind::engineLost);
 
         QTest::mouseClick(home()->settingsButton(), Qt::LeftButton);

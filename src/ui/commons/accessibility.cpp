@@ -14,7 +14,8 @@ namespace {
 // does.
 class SwitchAccessible : public QAccessibleWidget {
 public:
-    explicit SwitchAccessible(UISwitch* widget) : QAccessibleWidget(widget, QAccessible::CheckBox) {}
+    explicit SwitchAccessible(UISwitch* widget)
+        : QAccessibleWidget(widget, QAccessible::CheckBox) {}
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
@@ -91,13 +92,26 @@ public:
     }
 };
 
+// A message read as an alert, with its text.
+class AlertAccessible : public QAccessibleWidget {
+public:
+    explicit AlertAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::AlertMessage) {}
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return widget()->property("text").toString();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
 // A slider read with its value and unit.
 class SliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit SliderAccessible(QAbstractSlider* widget)
         : QAccessibleWidget(widget, QAccessible::Slider) {}
     void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
     QString text(QAccessible::Text kind) const override {
@@ -124,8 +138,12 @@ QAccessibleInterface* ourInterface(const QString& className, QObject* object) {
     if (className == QLatin1String("PageButton")) return new PageTabAccessible(widget);
     if (className == QLatin1String("QSlider") && widget->property("accessibleValueText").isValid())
         return new SliderAccessible(static_cast<QAbstractSlider*>(widget));
+    // What went wrong, and a notice: an alert, which screen readers present when it shows.
+    if (className == QLatin1String("FailureLines") || className == QLatin1String("Notice"))
+        return new AlertAccessible(widget);
     const QString role = widget->property("accessibleRole").toString();
-    if (role == QLatin1String("list item")) return new EntryAccessible(widget, QAccessible::ListItem);
+    if (role == QLatin1String("list item"))
+        return new EntryAccessible(widget, QAccessible::ListItem);
     if (role == QLatin1String("list")) return new EntryAccessible(widget, QAccessible::List);
     return nullptr;
 }

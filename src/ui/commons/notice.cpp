@@ -10,6 +10,8 @@ const char* const kName = "transientNotice";
 }
 
 Notice::Notice(QWidget* window) : QLabel(window) {
+    installAccessibility();
+    renewAccessibleInterface(this);  // an alert, not the label it is built on
     setObjectName(QLatin1String(kName));
     setWordWrap(true);
     // Carries texts from the engine: never read as markup.

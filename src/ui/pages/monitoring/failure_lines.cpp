@@ -8,6 +8,8 @@ const QColor kFailure{0xB0, 0x3A, 0x2E};
 }
 
 FailureLines::FailureLines(QWidget* parent) : QLabel(parent) {
+    installAccessibility();
+    renewAccessibleInterface(this);  // an alert, not the label it is built on
     setObjectName(QStringLiteral("failureLines"));
     setWordWrap(true);
     // Carries texts from the engine: never read as markup.
