@@ -1,4 +1,5 @@
 // The state holders: the template's rules, the client list and the start state.
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QWebSocket>
 
@@ -64,12 +65,70 @@ private:
         }
     }
 
+    // The display order as a full stable sort of the insertion order gives it.
+    static ServiceList sortedAnew(const ServiceList& inserted) {
+        ServiceList sorted = inserted;
+        const auto group = [](const ServicePtr& s) {
+            return s->status == EventStatus::established  ? 0
+                   : s->status == EventStatus::connecting ? 1
+                                                          : 2;
+        };
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [&](const ServicePtr& a, const ServicePtr& b) {
+                             return group(a) != group(b) ? group(a) < group(b) : a->name < b->name;
+                         });
+        return sorted;
+    }
+
     void settle() {
         QTest::qWait(0);
         QCoreApplication::processEvents();
     }
 
 private slots:
+    // The order kept as entries come, change and go is the one a full stable sort gives, at
+    // every step of long random sequences with names that repeat, and after the list was
+    // changed from outside.
+    void keptOrderIsTheFullSortsOrder() {
+        QRandomGenerator random(20261216);
+        const QStringList names{
+            "A", "B", "a", "Zed", QString::fromUtf8("\u00e9"), QString::fromUtf8("\u03a9"),
+            "",  "A"};
+        const EventStatus statuses[] = {EventStatus::closed, EventStatus::ready,
+                                        EventStatus::connecting, EventStatus::established};
+        config.removeAll();
+        for (int step = 0; step < 20000; ++step) {
+            const QString name =
+                names[random.bounded(int(names.size()))] + QString::number(random.bounded(8));
+            const EventStatus status = statuses[random.bounded(4)];
+            const int what = random.bounded(100);
+            const qsizetype at = config.lastIndexOf(name);
+            if (what < 40 || config.services->size() < 3) {
+                config.append(std::make_shared<Service>(Service{name, "-", status}));
+            } else if (what < 80 && at >= 0) {
+                config.setService(
+                    at, random.bounded(2) ? std::optional<QString>("c") : std::nullopt, status);
+            } else if (what < 97 && at >= 0) {
+                config.removeAt(at);
+            } else if (what < 98) {
+                config.removeAll();
+            } else {
+                // Changed from outside: sorted anew.
+                config.services->append(std::make_shared<Service>(Service{name, "-", status}));
+            }
+            const ServiceListRef kept = config.sort();
+            const ServiceList expected = sortedAnew(*config.services);
+            if (*kept != expected) {
+                QFAIL(qPrintable(
+                    QStringLiteral("step %1: %2 instead of %3")
+                        .arg(step)
+                        .arg(testing::describe(kept),
+                             testing::describe(std::make_shared<ServiceList>(expected)))));
+            }
+        }
+        config.removeAll();
+    }
+
     void initTestCase() {
         UserPreferences::instance().init();
         Core::instance().init();

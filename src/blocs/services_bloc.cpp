@@ -17,7 +17,7 @@ BlocServices::BlocServices(QObject* parent)
 void BlocServices::onEvent(const ServicesEvent& event) {
     std::visit(Overloaded{
                    [this](const AddService& e) {
-                       serviceConfig.services->append(std::make_shared<Service>(
+                       serviceConfig.append(std::make_shared<Service>(
                            Service{e.name, QStringLiteral("-"),
                                    Core::convertStringToStatus(QStringLiteral("closed"))}));
                        publish(serviceConfig.sort());

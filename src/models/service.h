@@ -28,8 +28,11 @@ public:
     ServiceListRef services = std::make_shared<ServiceList>();
 
     // The display order: established, then connecting, then the rest; each group by name in
-    // UTF-16 code units.
+    // UTF-16 code units, entries of one name in insertion order. Kept as entries change, so a
+    // message costs a search, not a sort; a list changed from outside is sorted anew.
     ServiceListRef sort() const;
+    // Appends an entry and places it in the display order.
+    void append(const ServicePtr& service);
     void removeAll();
     ServiceListRef removeAt(qsizetype index);
     // The position of the last entry with this name (an engine may report a name twice);
@@ -41,4 +44,23 @@ public:
 private:
     ServiceConfig() = default;
     static ServiceConfig* _config;
+
+    // An entry's place in the display order: its group, then its name, then its turn.
+    struct Placed {
+        ServicePtr service;
+        int group;
+        quint64 turn;
+    };
+    static int groupOf(EventStatus status);
+    static bool before(const Placed& a, const Placed& b);
+    // The display order, made anew when `services` is not the list (or the size) it was kept for.
+    void keepOrder() const;
+    // The first entry of this group and name, or where it would be.
+    QList<Placed>::const_iterator firstOf(int group, const QString& name) const;
+    qsizetype placeOf(const Service* service, int group, const QString& name) const;
+
+    mutable QList<Placed> _order;
+    mutable std::weak_ptr<ServiceList> _orderOf;
+    mutable qsizetype _orderSize = -1;
+    mutable quint64 _nextTurn = 0;
 };
