@@ -1,5 +1,6 @@
 // Display texts and the shared controls, driven as a user would on the offscreen platform.
 #include <QApplication>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QSet>
 #include <QClipboard>
@@ -7,6 +8,7 @@
 #include <QSignalSpy>
 
 #include "blocs/enabled_switch_bloc.h"
+#include "platform/window_manager.h"
 #include "test_support.h"
 #include "ui/alert.h"
 #include "ui/commons/ui_elevated_button.h"
@@ -361,6 +363,22 @@ private slots:
         button.setEnabledFlag(true);
         QTest::mouseClick(&button, Qt::LeftButton);
         QCOMPARE(presses, 1);
+    }
+
+    // The window appears with its content: shown before its pages exist, it is mapped only
+    // when they come, never blank first.
+    void windowAppearsWithItsContent() {
+        QtWindowManager manager;
+        manager.setSize(430, 530);
+        manager.show();
+        QVERIFY(!manager.isVisible());
+        auto* content = new QLabel(QStringLiteral("Monitoring"));
+        manager.setContent(content);
+        QVERIFY(manager.isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(content->window()));
+        QVERIFY(content->isVisible());
+        manager.close();
+        manager.destroy();
     }
 };
 

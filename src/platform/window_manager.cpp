@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <utility>
 
 #include "platform/replaceable.h"
 
@@ -103,6 +104,14 @@ void QtWindowManager::setSize(int width, int height) {
 }
 
 void QtWindowManager::show() {
+    if (!window()->content()) {
+        _showWhenFilled = true;
+        return;
+    }
+    showNow();
+}
+
+void QtWindowManager::showNow() {
     MainWindow* w = window();
     if (w->isMinimized()) w->showNormal();
     w->show();
@@ -138,6 +147,7 @@ void QtWindowManager::hide() {
 
 void QtWindowManager::setContent(QWidget* content) {
     window()->setContent(content);
+    if (std::exchange(_showWhenFilled, false)) showNow();
 }
 
 void QtWindowManager::setCloseHandler(std::function<void()> handler) {

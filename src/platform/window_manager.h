@@ -77,5 +77,10 @@ public:
     void setCloseHandler(std::function<void()> handler) override;
 
 private:
+    void showNow();
+
     QPointer<MainWindow> _window;
+    // Shown before its content was set: mapped when the content comes, so that the window
+    // appears with its pages, never blank first.
+    bool _showWhenFilled = false;
 };
