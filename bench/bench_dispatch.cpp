@@ -1,5 +1,5 @@
-// Decode and dispatch of engine messages through the client list's state holder, with 10 and
-// with 1,000 services listed.
+// Decode and dispatch of engine messages through the client list's state holder, with 10,
+// 1,000 and 10,000 services listed.
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -54,9 +54,13 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const bench::Figure small = bench::measure(5, [] { return messagesPerSecond(10); });
     const bench::Figure large = bench::measure(5, [] { return messagesPerSecond(1000); });
+    const bench::Figure huge = bench::measure(3, [] { return messagesPerSecond(10000); });
     bench::row("decode + dispatch, 10 services", small, "msg/s", ">= 100,000 msg/s");
     bench::row("decode + dispatch, 1,000 services", large, "msg/s", ">= 5,000 msg/s");
+    bench::row("decode + dispatch, 10,000 services", huge, "msg/s", "-");
     bench::derivedRow("cost per message, 1,000 / 10 services", small.median / large.median, "x",
-                      "-");
+                      "<= 1.5");
+    bench::derivedRow("cost per message, 10,000 / 10 services", small.median / huge.median, "x",
+                      "<= 2");
     return 0;
 }
