@@ -11,6 +11,8 @@
 #include "platform/window_manager.h"
 #include "test_support.h"
 #include "ui/alert.h"
+#include "ui/commons/selectable_text.h"
+#include "ui/commons/style.h"
 #include "ui/commons/ui_elevated_button.h"
 #include "ui/commons/ui_switch.h"
 #include "ui/commons/ui_textformfield.h"
@@ -379,6 +381,43 @@ private slots:
         QVERIFY(content->isVisible());
         manager.close();
         manager.destroy();
+    }
+
+    // In the system's high-contrast mode our painted texts, the switch and the focus frame
+    // take the system's colours (the palette) instead of the program's own.
+    void highContrastTakesTheSystemsColours() {
+        style::setHighContrastForTesting(true);
+        const auto restore = qScopeGuard([] { style::setHighContrastForTesting(false); });
+        QWidget host;
+        QPalette system;
+        system.setColor(QPalette::Window, Qt::black);
+        system.setColor(QPalette::WindowText, Qt::yellow);
+        system.setColor(QPalette::Highlight, Qt::cyan);
+        system.setColor(QPalette::HighlightedText, Qt::black);
+        host.setPalette(system);
+        host.setAutoFillBackground(true);
+        auto* text = new SelectableText(QStringLiteral("WWWW MMMM"), &host);
+        text->setColor(style::kAccent);
+        text->setGeometry(0, 0, 200, 40);
+        auto* engine = new UISwitch(true, {}, &host);
+        engine->move(0, 50);
+        host.resize(300, 100);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const auto count = [](const QImage& image, const std::function<bool(QColor)>& like) {
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) n += like(image.pixelColor(x, y));
+            }
+            return n;
+        };
+        const QImage written = text->grab().toImage();
+        QVERIFY(count(written, [](QColor c) {
+                    return c.red() > 200 && c.green() > 200 && c.blue() < 80;
+                }) > 20);
+        QCOMPARE(count(written, [](QColor c) { return c == style::kAccent; }), 0);
+        const QImage drawn = engine->grab().toImage();
+        QCOMPARE(drawn.pixelColor(10, drawn.height() / 2), QColor(Qt::cyan));
     }
 };
 

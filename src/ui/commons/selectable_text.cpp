@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include "ui/commons/accessibility.h"
+#include "ui/commons/style.h"
 
 struct SelectableText::Layout {
     int width = -1;
@@ -171,7 +172,7 @@ void SelectableText::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect area = contentsRect();
     const Layout& layout = layoutFor(area.width());
-    p.setPen(_color);
+    p.setPen(style::highContrast() ? palette().color(QPalette::WindowText) : _color);
     QList<QTextLayout::FormatRange> selections;
     if (_anchor >= 0 && _cursor >= 0 && _anchor != _cursor) {
         QTextLayout::FormatRange range;

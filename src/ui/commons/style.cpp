@@ -5,13 +5,30 @@
 #include <QPainter>
 #include <QPalette>
 #include <QWidget>
+#include <optional>
+
+#include "platform/contrast.h"
 
 namespace style {
+
+namespace {
+std::optional<bool> g_highContrast;
+}
+
+bool highContrast() {
+    if (!g_highContrast) g_highContrast = highContrastOn();
+    return *g_highContrast;
+}
+
+void setHighContrastForTesting(bool on) {
+    g_highContrast = on;
+}
 
 void applyApplicationLook() {
     QFont font = QApplication::font();
     font.setPointSizeF(10.5);
     QApplication::setFont(font);
+    if (highContrast()) return;
     QPalette palette = QApplication::palette();
     palette.setColor(QPalette::Window, kPageBackground);
     palette.setColor(QPalette::Base, Qt::white);
@@ -41,7 +58,7 @@ QString elevatedButton() {
 void drawFocusFrame(QWidget* widget, qreal radius) {
     QPainter p(widget);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(kFocusFrame, 2));
+    p.setPen(QPen(highContrast() ? widget->palette().color(QPalette::Highlight) : kFocusFrame, 2));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(widget->rect()).adjusted(1, 1, -1, -1), radius, radius);
 }

@@ -26,8 +26,13 @@ inline const QColor kFocusFrame{0x22, 0x5F, 0x5F};
 QString textField();
 // The keyboard-focus frame along the inside of a widget's rectangle.
 void drawFocusFrame(QWidget* widget, qreal radius);
-// The font and palette every window of the program starts from.
+// The font and palette every window of the program starts from; in high contrast the
+// system's palette stays.
 void applyApplicationLook();
+// Whether the system's high-contrast mode is on: our painted controls then draw with the
+// palette's colours instead of the program's own.
+bool highContrast();
+void setHighContrastForTesting(bool on);
 QString elevatedButton();
 
 }  // namespace style

@@ -73,22 +73,30 @@ void UISwitch::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF track = QRectF(rect()).adjusted(2, 4, -2, -4);
-    p.setPen(!_value && _offTrackMarked ? QPen(style::kSwitchOffThumb, 1) : QPen(Qt::NoPen));
-    p.setBrush(_value            ? style::kAccent
+    // In high contrast the system's colours: on is the highlight, off is outlined text colour
+    // on the window's.
+    const bool contrast = style::highContrast();
+    const QPalette& colours = palette();
+    const QColor onTrack = contrast ? colours.color(QPalette::Highlight) : style::kAccent;
+    const QColor onThumb = contrast ? colours.color(QPalette::HighlightedText) : QColor(Qt::white);
+    const QColor offThumb = contrast ? colours.color(QPalette::WindowText) : style::kSwitchOffThumb;
+    const QColor offMark = contrast ? colours.color(QPalette::Window) : QColor(Qt::white);
+    p.setPen(!_value && (_offTrackMarked || contrast) ? QPen(offThumb, 1) : QPen(Qt::NoPen));
+    p.setBrush(_value            ? onTrack
+               : contrast        ? colours.color(QPalette::Window)
                : _offTrackMarked ? style::kSwitchOffTrackMarked
                                  : style::kSwitchOffTrack);
     p.drawRoundedRect(track.adjusted(0.5, 0.5, -0.5, -0.5), track.height() / 2, track.height() / 2);
 
     const qreal d = height() - 4;
     const QRectF thumb(_value ? width() - d - 2 : 2, 2, d, d);
-    p.setBrush(_value ? QColor(Qt::white) : style::kSwitchOffThumb);
+    p.setBrush(_value ? onThumb : offThumb);
     p.setPen(QPen(QColor(0, 0, 0, 40), 1));
     p.drawEllipse(thumb);
 
     const QPointF c = thumb.center();
     const qreal s = d * 0.22;
-    QPen mark(_value ? style::kAccent : QColor(Qt::white), 2.2, Qt::SolidLine, Qt::RoundCap,
-              Qt::RoundJoin);
+    QPen mark(_value ? onTrack : offMark, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(mark);
     p.setBrush(Qt::NoBrush);
     if (_value) {
