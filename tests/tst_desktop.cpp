@@ -407,7 +407,11 @@ private slots:
             QVERIFY2(scene.contains(QLatin1String("xdg_toplevel")), qPrintable(scene));
         }
 
-        // A click (Activate): the window comes forward at once, no double click to wait for.
+        // Known as a StatusNotifierItem host: a click counts at once, no double click to wait
+        // for.
+        QVERIFY2(output().contains(QLatin1String("tray host: StatusNotifierItem on D-Bus")),
+                 qPrintable(said));
+        // A click (Activate) brings the window forward.
         QCOMPARE(callItem(QStringLiteral("Activate"), {0, 0}).type(), QDBusMessage::ReplyMessage);
         QTRY_VERIFY_WITH_TIMEOUT(output().contains(QLatin1String("tray event click")), 3000);
         // A middle click (SecondaryActivate) opens the popup.

@@ -14,6 +14,7 @@
 #include <QTextDocument>
 
 #include "platform/desktop_notification.h"
+#include "platform/diagnostics.h"
 #include "platform/replaceable.h"
 #include "platform/tray_host.h"
 
@@ -121,6 +122,9 @@ bool QtTrayFacility::initIcon(const QString& iconPath, const QString&, const QSt
     if (!_icon) {
         // Asked as the toolkit asks when it chooses its D-Bus icon, at the same moment.
         _onStatusNotifierHost = trayIsStatusNotifierHost();
+        qCDebug(lcTray).noquote() << "tray host:"
+                                  << (_onStatusNotifierHost ? "StatusNotifierItem on D-Bus"
+                                                            : "the system's tray");
         _icon = std::make_unique<QSystemTrayIcon>();
         QObject::connect(_icon.get(), &QSystemTrayIcon::activated, _icon.get(),
                          [this](QSystemTrayIcon::ActivationReason reason) {
