@@ -99,6 +99,24 @@ private:
         settle();
     }
 
+    // Types into the name field on Settings and asks for Monitoring: the dialog opens.
+    SettingsAlertDialog* leaveSettingsWithAnEdit() {
+        QTest::keyClicks(settingsPage()->nameSection()->field(), "Z");
+        settle();
+        QTest::mouseClick(home()->monitoringButton(), Qt::LeftButton);
+        return openDialog();
+    }
+
+    // The tray popup's content on screen, its actions doing nothing.
+    static std::unique_ptr<PopupMenuContent> showPopup(BlocTrayStart& started) {
+        const auto nothing = [] {};
+        auto popup = std::make_unique<PopupMenuContent>([](bool) {}, nothing, nothing, nothing,
+                                                        nothing, nothing, &started);
+        popup->show();
+        if (!QTest::qWaitForWindowExposed(popup.get())) return nullptr;
+        return popup;
+    }
+
     SettingsAlertDialog* openDialog() {
         (void)QTest::qWaitFor([this] { return app->findChild<SettingsAlertDialog*>() != nullptr; });
         return app->findChild<SettingsAlertDialog*>();
@@ -340,20 +358,16 @@ private slots:
         QTest::mouseClick(home()->settingsButton(), Qt::LeftButton);
         settle();
         tabThrough(app.get());
-        QTest::keyClicks(settingsPage()->nameSection()->field(), "Z");
-        settle();
-        QTest::mouseClick(home()->monitoringButton(), Qt::LeftButton);
-        SettingsAlertDialog* dialog = openDialog();
+        SettingsAlertDialog* dialog = leaveSettingsWithAnEdit();
         QVERIFY(dialog);
         tabThrough(dialog);
         QTest::mouseClick(dialog->noButton(), Qt::LeftButton);
         QTRY_VERIFY(qobject_cast<MonitoringPage*>(home()->page()));
 
         BlocTrayStart started(true);
-        const auto nothing = [] {};
-        PopupMenuContent popup([](bool) {}, nothing, nothing, nothing, nothing, nothing, &started);
-        popup.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        const std::unique_ptr<PopupMenuContent> shown = showPopup(started);
+        QVERIFY(shown);
+        PopupMenuContent& popup = *shown;
         tabThrough(&popup);
         QVERIFY2(doubled.isEmpty(), qPrintable(doubled.join(QStringLiteral(", "))));
     }
@@ -480,10 +494,7 @@ private slots:
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
 
         // The apply-changes dialog: a dialog with its message and its two buttons.
-        QTest::keyClicks(settingsPage()->nameSection()->field(), "Z");
-        settle();
-        QTest::mouseClick(home()->monitoringButton(), Qt::LeftButton);
-        SettingsAlertDialog* dialog = openDialog();
+        SettingsAlertDialog* dialog = leaveSettingsWithAnEdit();
         QVERIFY(dialog);
         QAccessibleInterface* asked = QAccessible::queryAccessibleInterface(dialog);
         QCOMPARE(asked->role(), QAccessible::Dialog);
@@ -501,10 +512,9 @@ private slots:
 
         // The tray popup: the switch and its two actions.
         BlocTrayStart started(true);
-        const auto nothing = [] {};
-        PopupMenuContent popup([](bool) {}, nothing, nothing, nothing, nothing, nothing, &started);
-        popup.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        const std::unique_ptr<PopupMenuContent> shown = showPopup(started);
+        QVERIFY(shown);
+        PopupMenuContent& popup = *shown;
         QStringList read;
         for (const Read& r : readTree(QAccessible::queryAccessibleInterface(&popup))) {
             if (r.role == QAccessible::CheckBox || r.role == QAccessible::Button) read << r.name;
@@ -523,10 +533,7 @@ private slots:
         const QString saved = prefs.name;
         QTest::mouseClick(home()->settingsButton(), Qt::LeftButton);
         settle();
-        QTest::keyClicks(settingsPage()->nameSection()->field(), "Z");
-        settle();
-        QTest::mouseClick(home()->monitoringButton(), Qt::LeftButton);
-        SettingsAlertDialog* dialog = openDialog();
+        SettingsAlertDialog* dialog = leaveSettingsWithAnEdit();
         QVERIFY(dialog);
         QVERIFY(settingsPage());  // the page stays until a button is pressed
         QTest::mouseClick(home()->monitoringButton(), Qt::LeftButton);  // modal: ignored
