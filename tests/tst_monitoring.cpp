@@ -17,6 +17,9 @@
 #include "ui/pages/monitoring/empty_section.h"
 #include "ui/pages/monitoring/monitoring_page.h"
 #include "ui/pages/monitoring/section.h"
+#include "ui/pages/monitoring/service_list_view.h"
+
+#include <QScrollBar>
 
 namespace {
 
@@ -184,8 +187,78 @@ private slots:
         QCOMPARE(page.shownList(), bloc().state());
         QStringList expected;
         for (const ServicePtr& s : *bloc().state()) expected << s->name;
-        QCOMPARE(shownNames(page), expected);
-        QCOMPARE(page.sections().size(), 20);
+        // The entries in view are the list's first, and the list reads all of it.
+        const QStringList inView = shownNames(page);
+        QVERIFY(inView.size() >= 3 && inView.size() < 20);
+        QCOMPARE(inView, expected.mid(0, inView.size()));
+        QStringList read;
+        for (int i = 0; i < page.listView()->entryCount(); ++i)
+            read << page.listView()->entryText(i);
+        QStringList spoken;
+        for (const ServicePtr& s : *bloc().state()) spoken << Section::spokenText(*s);
+        QCOMPARE(read, spoken);
+    }
+
+    // Thousands of entries: widgets only for those in view, each at the place and with the
+    // height of a laid-out entry, whatever its texts (short, wrapping, cut after three lines,
+    // with line breaks of their own, a megabyte long), at two widths and scrolled to the end.
+    void onlyEntriesInViewHaveWidgets() {
+        const QStringList names{
+            QStringLiteral("Editor"),
+            QStringLiteral("A service name long enough to wrap onto a second line"),
+            QStringLiteral("A very long service name ").repeated(12),
+            QStringLiteral("two\nlines"),
+            QStringLiteral("表計算ソフト"),
+            QString()};
+        const QStringList clients{QStringLiteral("-"), QStringLiteral("Laptop"),
+                                  QStringLiteral("Device-").repeated(40),
+                                  QStringLiteral("Pixel\t8")};
+        for (int i = 0; i < 3000; ++i) {
+            const QString name = names[i % names.size()] + QString::number(i);
+            bloc().add(AddService{name, "-", "closed"});
+            bloc().add(SetService{name, clients[i % clients.size()], EventStatus(i % 4)});
+        }
+        bloc().add(AddService{QString(1 << 20, QLatin1Char('m')), "-", "closed"});
+        MonitoringPage page(context);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        settle(page);
+        ServiceListView* view = page.listView();
+        QScrollBar* bar = page.scrollView()->verticalScrollBar();
+        for (int width : {430, 260}) {
+            page.resize(width, 480);
+            QTRY_COMPARE(view->width(), page.scrollView()->viewport()->width() - 54);
+            QTRY_COMPARE(page.scrollView()->widget()->height(), view->height() + 50);
+            Section ruler;
+            const int count = view->entryCount();
+            QCOMPARE(count, 3001);
+            QCOMPARE(view->entryRect(0).top(), ServiceListView::kTopMargin);
+            for (int i = 0; i < count; ++i) {
+                ruler.setService(page.shownList()->at(i));
+                const QRect r = view->entryRect(i);
+                QVERIFY2(r.height() == ruler.heightForWidth(view->width()),
+                         qPrintable(QStringLiteral("entry %1 at %2: %3, laid out %4")
+                                        .arg(i)
+                                        .arg(width)
+                                        .arg(r.height())
+                                        .arg(ruler.heightForWidth(view->width()))));
+                if (i > 0) QCOMPARE(r.top(), view->entryRect(i - 1).bottom() + 1);
+            }
+            QCOMPARE(view->height(), view->entryRect(count - 1).bottom() + 1);
+            for (int value : {0, bar->maximum() / 2, bar->maximum()}) {
+                bar->setValue(value);
+                const QList<Section*> shown = page.sections();
+                QVERIFY(!shown.isEmpty() && shown.size() < 20);
+                for (Section* section : shown) {
+                    const int at = int(page.shownList()->indexOf(section->service()));
+                    QCOMPARE(section->geometry(), view->entryRect(at));
+                    QVERIFY(!section->visibleRegion().isEmpty());
+                }
+            }
+            QCOMPARE(page.sections().last()->service(), page.shownList()->last());
+        }
+        // A widget for each entry ever in view at once, and one that measures.
+        QVERIFY(view->findChildren<Section*>().size() < 40);
     }
 
     void pageOutlivesItsWindowRoot() {

@@ -3,7 +3,10 @@
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QHash>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include "ui/commons/selectable_text.h"
 #include "ui/commons/ui_switch.h"
@@ -92,6 +95,125 @@ public:
     }
 };
 
+// One entry of a list of `AccessibleEntries`, by its place in the list: it has no widget.
+class EntryItemAccessible : public QAccessibleInterface {
+public:
+    EntryItemAccessible(QWidget* list, int index) : _list(list), _index(index) {}
+
+    bool isValid() const override { return _list && _index < entries()->entryCount(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return _list ? _list->window()->windowHandle() : nullptr; }
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation) const override {
+        return {};
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(_list.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name && isValid() ? entries()->entryText(_index) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid()) return {};
+        const QRect r = entries()->entryRect(_index);
+        return {_list->mapToGlobal(r.topLeft()), r.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.readOnly = true;
+        if (!isValid() || !_list->visibleRegion().intersects(entries()->entryRect(_index)))
+            state.offscreen = true;
+        return state;
+    }
+
+    int index() const { return _index; }
+    // What the reader was last told the entry reads.
+    QString told;
+
+private:
+    AccessibleEntries* entries() const { return dynamic_cast<AccessibleEntries*>(_list.data()); }
+
+    QPointer<QWidget> _list;
+    int _index;
+};
+
+// A list read entry by entry; the entries' interfaces are made as a reader asks for them.
+class EntriesAccessible : public QAccessibleWidget {
+public:
+    EntriesAccessible(QWidget* widget, AccessibleEntries* entries)
+        : QAccessibleWidget(widget, QAccessible::List), _entries(entries) {}
+    ~EntriesAccessible() override {
+        for (QAccessible::Id id : std::as_const(_items)) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return _entries->entryCount(); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= _entries->entryCount()) return nullptr;
+        if (const auto known = _items.constFind(index); known != _items.cend())
+            return QAccessible::accessibleInterface(*known);
+        auto* item = new EntryItemAccessible(widget(), index);
+        item->told = item->text(QAccessible::Name);
+        _items.insert(index, QAccessible::registerAccessibleInterface(item));
+        return item;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child && child->role() == QAccessible::ListItem && !child->object() &&
+            child->parent() == this) {
+            return static_cast<const EntryItemAccessible*>(child)->index();
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
+        for (int i = 0; i < _entries->entryCount(); ++i) {
+            const QRect r = _entries->entryRect(i);
+            if (r.contains(local)) return child(i);
+            if (r.top() > local.y()) break;
+        }
+        return nullptr;
+    }
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return widget()->property("accessibleText").toString();
+        return QAccessibleWidget::text(kind);
+    }
+
+    // Entries read before and read otherwise now are told; entries past the end are gone.
+    void changed(int countBefore) {
+        const int count = _entries->entryCount();
+        for (auto it = _items.begin(); it != _items.end();) {
+            auto* item = static_cast<EntryItemAccessible*>(QAccessible::accessibleInterface(*it));
+            if (it.key() >= count) {
+                QAccessible::deleteAccessibleInterface(*it);
+                it = _items.erase(it);
+                continue;
+            }
+            const QString now = item->text(QAccessible::Name);
+            if (now != item->told) {
+                item->told = now;
+                QAccessibleEvent event(item, QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&event);
+            }
+            ++it;
+        }
+        if (count != countBefore) {
+            QAccessibleEvent event(widget(), QAccessible::ObjectReorder);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+
+private:
+    AccessibleEntries* _entries;
+    mutable QHash<int, QAccessible::Id> _items;
+};
+
 // A message read as an alert, with its text.
 class AlertAccessible : public QAccessibleWidget {
 public:
@@ -144,7 +266,11 @@ QAccessibleInterface* ourInterface(const QString& className, QObject* object) {
     const QString role = widget->property("accessibleRole").toString();
     if (role == QLatin1String("list item"))
         return new EntryAccessible(widget, QAccessible::ListItem);
-    if (role == QLatin1String("list")) return new EntryAccessible(widget, QAccessible::List);
+    if (role == QLatin1String("list")) {
+        if (auto* entries = dynamic_cast<AccessibleEntries*>(widget))
+            return new EntriesAccessible(widget, entries);
+        return new EntryAccessible(widget, QAccessible::List);
+    }
     return nullptr;
 }
 
@@ -166,4 +292,10 @@ void renewAccessibleInterface(QWidget* widget) {
 void announce(QWidget* widget) {
     QAccessibleEvent event(widget, QAccessible::Alert);
     QAccessible::updateAccessibility(&event);
+}
+
+void entriesChanged(QWidget* list, int countBefore) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(list);
+    if (auto* entries = dynamic_cast<EntriesAccessible*>(read)) entries->changed(countBefore);
 }

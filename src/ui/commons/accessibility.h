@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QRect>
+#include <QString>
+
 class QWidget;
 
 // Our own painted controls as screen readers see them, on Windows (UI Automation) and Linux
@@ -8,7 +11,8 @@ class QWidget;
 //   "accessibleSelected" (bool): a page button whose page is shown;
 //   "accessibleValueText" (string): a slider's value as it is read ("120 Mbps");
 //   "accessibleRole" ("list", "list item"): a plain widget that holds entries, or an entry
-//   read as one item;
+//   read as one item; a list that is also `AccessibleEntries` is read from that, entry by
+//   entry, whether or not an entry has a widget;
 //   "accessibleText" (string): the name of such an entry, kept without an event each time
 //   (thousands of entries change in a burst; the change is told only to a listening reader).
 // Installed once, before the first such widget is made; each of them calls it.
@@ -21,3 +25,18 @@ void announce(QWidget* widget);
 // For a widget whose base class asked for its accessible interface while it was being made
 // (and so got the base class's): the next request makes the widget's own.
 void renewAccessibleInterface(QWidget* widget);
+
+// A list whose entries are read without a widget each (only those in view have one).
+class AccessibleEntries {
+public:
+    virtual ~AccessibleEntries() = default;
+    virtual int entryCount() const = 0;
+    // What the entry is read as: one line with all it shows.
+    virtual QString entryText(int index) const = 0;
+    // In the list widget's coordinates.
+    virtual QRect entryRect(int index) const = 0;
+};
+
+// Tells a listening screen reader what changed in such a list: the entries it has read and
+// now read otherwise, and that the list changed its length. Nothing while none listens.
+void entriesChanged(QWidget* list, int countBefore);

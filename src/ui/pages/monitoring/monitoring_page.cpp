@@ -1,4 +1,3 @@
-#include "ui/commons/accessibility.h"
 #include "ui/pages/monitoring/monitoring_page.h"
 
 #include <QHBoxLayout>
@@ -17,6 +16,7 @@
 #include "ui/pages/monitoring/empty_section.h"
 #include "ui/pages/monitoring/failure_lines.h"
 #include "ui/pages/monitoring/section.h"
+#include "ui/pages/monitoring/service_list_view.h"
 
 MonitoringPage::MonitoringPage(const ScreenContext& context, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("MonitoringPage"));
@@ -28,17 +28,13 @@ MonitoringPage::MonitoringPage(const ScreenContext& context, QWidget* parent) : 
 
     _scroll = new UIScrollView;
     _scroll->setAccessibleName(displayText(TextId::Monitoring));  // the page, read as it scrolls
-    auto* clientArea = new QWidget;
-    clientArea->setObjectName(QStringLiteral("clientArea"));
-    installAccessibility();
-    clientArea->setProperty("accessibleRole", QStringLiteral("list"));
-    clientArea->setAccessibleName(QStringLiteral("Shared programs"));
-    _clientLayout = new QVBoxLayout(clientArea);
-    _clientLayout->setContentsMargins(0, 0, 0, 0);
-    _clientLayout->setSpacing(0);
     _empty = new EmptySection;
-    _clientLayout->addWidget(_empty);
-    _scroll->addChild(clientArea);
+    _scroll->addChild(_empty);
+    _list = new ServiceListView(_scroll);
+    _list->setObjectName(QStringLiteral("clientArea"));
+    _list->setProperty("accessibleRole", QStringLiteral("list"));
+    _list->setAccessibleName(QStringLiteral("Shared programs"));
+    _scroll->addChild(_list);
     _scroll->column()->addSpacing(50);
     layout->addWidget(_scroll, 1);
     _failures = new FailureLines;
@@ -74,60 +70,20 @@ void MonitoringPage::_initWidget(const ScreenContext& context) {
 
 void MonitoringPage::onPublished(const ServiceListRef& list) {
     _latest = list;
-    if (_rebuildTimer.isActive() || _passOpen) return;
+    if (_rebuildTimer.isActive()) return;
     const qint64 since = _sinceRebuild.isValid() ? _sinceRebuild.elapsed() : kFrameMs;
     _rebuildTimer.start(static_cast<int>(qMax<qint64>(0, kFrameMs - since)));
 }
 
 QList<Section*> MonitoringPage::sections() const {
-    QList<Section*> shown;
-    for (Section* s : _pool) {
-        if (!s->isHidden()) shown << s;
-    }
-    return shown;
+    return _list->sections();
 }
 
 void MonitoringPage::rebuild() {
-    if (!_passOpen) {
-        _shown = _latest;
-        _next = 0;
-        _passOpen = true;
-        ++_rebuilds;
-    }
-    QElapsedTimer budget;
-    budget.start();
-    const qsizetype count = _shown->size();
-    setUpdatesEnabled(false);
-    _empty->setVisible(count == 0);
-    // Entries are reused from one list to the next; only their texts change.
-    for (; _next < count; ++_next) {
-        if (budget.elapsed() >= kBuildBudgetMs) {
-            // The rest in the next turn, after what else waits (an end request too).
-            setUpdatesEnabled(true);
-            _rebuildTimer.start(0);
-            return;
-        }
-        if (_next == _pool.size()) {
-            auto* section = new Section;
-            _clientLayout->addWidget(section);
-            _pool << section;
-        }
-        Section* section = _pool[_next];
-        section->setService(_shown->at(_next));
-        section->setContentsMargins(0, _next == 0 ? 10 : 0, 0, 0);
-        section->show();
-    }
-    // Hiding entries one by one in a shown area costs each of them a pass over all the
-    // others; in a hidden area it costs nothing, and the area is laid out once.
-    QWidget* area = _clientLayout->parentWidget();
-    const bool many = _pool.size() - count > 64 && !_pool[count]->isHidden();
-    if (many) area->hide();
-    for (qsizetype i = count; i < _pool.size(); ++i) _pool[i]->hide();
-    if (many) area->show();
-    setUpdatesEnabled(true);
-    _passOpen = false;
+    _shown = _latest;
+    ++_rebuilds;
+    _empty->setVisible(_shown->isEmpty());
+    _list->setList(_shown);
     _sinceRebuild.start();
     emit rebuilt();
-    // Lists published during a long pass: the latest is shown next.
-    if (_latest != _shown) onPublished(_latest);
 }

@@ -15,8 +15,8 @@ class BlocServices;
 class BlocStart;
 class EmptySection;
 class FailureLines;
-class QVBoxLayout;
 class Section;
+class ServiceListView;
 class UIScrollView;
 
 // Lists what the engine reports: one entry per service, or a placeholder.
@@ -25,22 +25,21 @@ class MonitoringPage : public QWidget {
 public:
     // The client area is rebuilt at most once a frame, from the latest list.
     static constexpr int kFrameMs = 16;
-    // A rebuild goes on in later turns of the loop past this much time, so that the window
-    // keeps answering however long the list is.
-    static constexpr int kBuildBudgetMs = 8;
 
     explicit MonitoringPage(const ScreenContext& context, QWidget* parent = nullptr);
 
     // What the client area shows now (for tests and tools).
     const ServiceListRef& shownList() const { return _shown; }
+    // The entries in view, top to bottom (the others have no widget).
     QList<Section*> sections() const;
+    ServiceListView* listView() const { return _list; }
     EmptySection* emptySection() const { return _empty; }
     UIScrollView* scrollView() const { return _scroll; }
     FailureLines* failureLines() const { return _failures; }
     int rebuildCount() const { return _rebuilds; }
 
 signals:
-    // The client area shows the whole of `shownList()`.
+    // The client area shows `shownList()`.
     void rebuilt();
 
 private:
@@ -55,11 +54,8 @@ private:
     QTimer _rebuildTimer;
     QElapsedTimer _sinceRebuild;
     UIScrollView* _scroll = nullptr;
-    QVBoxLayout* _clientLayout = nullptr;
+    ServiceListView* _list = nullptr;
     EmptySection* _empty = nullptr;
     FailureLines* _failures = nullptr;
-    QList<Section*> _pool;
     int _rebuilds = 0;
-    qsizetype _next = 0;  // the first entry not brought up to date in this pass
-    bool _passOpen = false;
 };

@@ -1,10 +1,9 @@
 #include "ui/pages/monitoring/section.h"
 
-#include <QAccessible>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QVBoxLayout>
 
-#include "ui/commons/accessibility.h"
 #include "ui/commons/icons.h"
 #include "ui/commons/style.h"
 #include "ui/commons/util.h"
@@ -34,8 +33,6 @@ QHBoxLayout* subtitleRow(TextId labelId, SelectableText* value) {
 }  // namespace
 
 Section::Section(QWidget* parent) : QWidget(parent) {
-    installAccessibility();
-    setProperty("accessibleRole", QStringLiteral("list item"));  // read as one item
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 8, 0, 0);
     layout->setSpacing(4);
@@ -75,18 +72,17 @@ QString Section::statusWord(EventStatus status) {
     return QStringLiteral("Closed");
 }
 
+QString Section::spokenText(const Service& service) {
+    return QStringLiteral("%1, client %2, %3")
+        .arg(cutToShow(service.name), cutToShow(service.client), statusWord(service.status));
+}
+
 void Section::setService(const ServicePtr& service) {
     _service = service;
     _name->setText(cutToShow(service->name));
     _client->setText(cutToShow(service->client));
     _status->setText(statusWord(service->status));
-    // "Editor, client Laptop, Ready"; said again only when it changes.
-    const QString spoken =
-        QStringLiteral("%1, client %2, %3").arg(_name->text(), _client->text(), _status->text());
-    if (spoken == property("accessibleText").toString()) return;
-    setProperty("accessibleText", spoken);
-    if (QAccessible::isActive()) {
-        QAccessibleEvent changed(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+    // A row keeps the height it worked out for a width until told; the entry's height is
+    // asked for at once, before the layout's own pass.
+    for (QLayout* row : findChildren<QLayout*>()) row->invalidate();
 }

@@ -17,6 +17,8 @@ public:
     const ServicePtr& service() const { return _service; }
 
     static QString statusWord(EventStatus status);
+    // The entry as a screen reader reads it: "Editor, client Laptop, Ready".
+    static QString spokenText(const Service& service);
 
     SelectableText* nameLabel() const { return _name; }
     SelectableText* clientLabel() const { return _client; }

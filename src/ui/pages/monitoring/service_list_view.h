@@ -1,0 +1,80 @@
+#pragma once
+
+#include "screens_guard.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include "models/service.h"
+#include "ui/commons/accessibility.h"
+
+class QScrollArea;
+class Section;
+
+// The client list's entries, one under the other. Every entry has its place and height, but
+// only those in view have a widget (a few, reused as the list scrolls), so that thousands of
+// entries cost what a screenful does. A height is worked out from the widths of the entry's
+// texts while they fit on a line each, and laid out for real only when one wraps or the
+// entry comes into view.
+class ServiceListView : public QWidget, public AccessibleEntries {
+    Q_OBJECT
+public:
+    // Room above the first entry.
+    static constexpr int kTopMargin = 10;
+
+    // Entries are placed for what `area` shows of the view; without an area, for all of it.
+    explicit ServiceListView(QScrollArea* area = nullptr, QWidget* parent = nullptr);
+
+    void setList(const ServiceListRef& list);
+    const ServiceListRef& list() const { return _list; }
+    // The entries that have a widget, top to bottom.
+    QList<Section*> sections() const;
+
+    int entryCount() const override;
+    QString entryText(int index) const override;
+    QRect entryRect(int index) const override;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // What is known of an entry's texts: their widths on one line, and the height laid out
+    // for a width.
+    struct Known {
+        QString name;
+        QString client;
+        qreal nameAdvance = -1;  // not measured yet
+        qreal clientAdvance = 0;
+        bool oneLineEach = false;  // no line breaks of their own
+        int laidOutWidth = -1;
+        int laidOutHeight = 0;
+    };
+    void measureWidths();
+    int heightOf(const Service& service);
+    void placeTops();
+    void placeSections();
+    QRect seen() const;
+
+    QPointer<QScrollArea> _area;
+    ServiceListRef _list = std::make_shared<ServiceList>();
+    QList<int> _tops{kTopMargin};  // where each entry starts; the last is the end of the list
+    QHash<const Service*, Known> _known;
+    // For the width the entries were measured at: the room of each text and the height of an
+    // entry whose texts fit.
+    int _measuredWidth = -1;
+    qreal _nameRoom = 0;
+    qreal _clientRoom = 0;
+    bool _statusFits = false;
+    int _oneLineHeight = 0;
+    Section* _ruler;  // never shown: lays out entries that wrap
+    QHash<const Service*, Section*> _placed;
+    QList<Section*> _spare;
+    bool _placing = false;
+};
