@@ -1,0 +1,158 @@
+// The Monitoring page with a long list: 5,000 services arriving over the real channel, beside
+// 20 in the same run. Each run is a process of its own (memory is read from the process).
+// Measures the longest event-loop stall while the entries arrive and for half a second after,
+// the memory the page took for them, and scrolling the whole list (each step painted).
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "bench_support.h"
+#include "blocs/screen_context.h"
+#include "blocs/services_bloc.h"
+#include "services/core.h"
+#include "services/user_preferences.h"
+#include "ui/commons/ui_scroll_view.h"
+#include "ui/pages/monitoring/monitoring_page.h"
+
+namespace {
+
+struct Result {
+    double stallMs = 0;
+    double growthMiB = 0;
+    double scrollLongestMs = 0;
+    double scrollMedianMs = 0;
+};
+
+double residentMiB() {
+    return bench::procMiB(QStringLiteral("/proc/self/status"), "VmRSS:");
+}
+
+// One run in this process: prints its figures on one line.
+int runOnce(int services, const QString& home) {
+    ServiceConfig::instance().removeAll();
+    ScreenRoot root;
+    const ScreenContext context(&root);
+    MonitoringPage page(context);
+    page.resize(430, 480);
+    page.show();
+    QApplication::processEvents();
+
+    QJsonArray steps;
+    for (int i = 0; i < services; ++i) {
+        steps << QJsonObject{{"json", bench::engineEvent(QStringLiteral("Service %1").arg(i),
+                                                         "connected")}};
+    }
+    const QString path = home + QStringLiteral("/list-%1.json").arg(services);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(QJsonDocument(steps).toJson(QJsonDocument::Compact));
+    file.close();
+
+    // The engine and its channel first, so that only the entries' cost is counted.
+    qputenv("VARNOTH_ENGINE_SCENARIO", path.toLocal8Bit());
+    const double before = residentMiB();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastTick = clock.nsecsElapsed();
+    qint64 longestGap = 0;
+    bool counting = false;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        if (counting) longestGap = qMax(longestGap, now - lastTick);
+        lastTick = now;
+    });
+    ticker.start(1);
+    root.blocServices().listen(&page, [&](const ServiceListRef&) { counting = true; });
+    Core::instance().startup(context);
+    QElapsedTimer limit;
+    limit.start();
+    while (page.shownList()->size() < services && limit.elapsed() < 120000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    QElapsedTimer after;
+    after.start();
+    while (after.elapsed() < 500) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    ticker.stop();
+    const double growth = residentMiB() - before;
+
+    QScrollBar* bar = page.scrollView()->verticalScrollBar();
+    QList<double> stepsMs;
+    for (int value = 0;; value += 120) {
+        QElapsedTimer step;
+        step.start();
+        bar->setValue(value);
+        page.repaint();
+        stepsMs << step.nsecsElapsed() / 1e6;
+        if (value >= bar->maximum()) break;
+    }
+    std::sort(stepsMs.begin(), stepsMs.end());
+    Core::instance().shutdown();
+    QApplication::processEvents();
+    if (page.shownList()->size() != services) return 1;
+    std::printf("%f %f %f %f\n", longestGap / 1e6, growth, stepsMs.last(),
+                stepsMs[stepsMs.size() / 2]);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("varnoth-bench"));
+    if (argc == 3 && QByteArray(argv[1]) == "--run") {
+        UserPreferences::instance().init();
+        Core::instance().init();
+        return runOnce(QByteArray(argv[2]).toInt(), home.path());
+    }
+
+    // Interleaved rounds: 20 services, then 5,000.
+    QList<Result> few, many;
+    int dropped = 0;
+    for (int round = 0; round < 5; ++round) {
+        for (int services : {20, 5000}) {
+            QProcess run;
+            run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            run.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--run"), QString::number(services)});
+            run.waitForFinished(180000);
+            const QList<QByteArray> f = run.readAllStandardOutput().trimmed().split(' ');
+            if (run.exitCode() != 0 || f.size() != 4) {
+                ++dropped;
+                continue;
+            }
+            (services == 20 ? few : many)
+                << Result{f[0].toDouble(), f[1].toDouble(), f[2].toDouble(), f[3].toDouble()};
+        }
+    }
+    if (dropped) std::fprintf(stderr, "bench_list: %d runs did not show their list, dropped\n", dropped);
+    if (few.isEmpty() || many.isEmpty()) return 1;
+    const auto figure = [](const QList<Result>& results, double Result::*member) {
+        QList<double> v;
+        for (const Result& r : results) v << r.*member;
+        return bench::measure(int(v.size()), [&v, i = 0]() mutable { return v[i++]; });
+    };
+    const bench::Figure stallFew = figure(few, &Result::stallMs);
+    const bench::Figure stallMany = figure(many, &Result::stallMs);
+    const bench::Figure growthFew = figure(few, &Result::growthMiB);
+    const bench::Figure growthMany = figure(many, &Result::growthMiB);
+    bench::row("list of 20: longest loop stall", stallFew, "ms", "–");
+    bench::row("list of 5,000: longest loop stall", stallMany, "ms", "<= 20's + 16 ms");
+    bench::derivedRow("list stall, 5,000 − 20", stallMany.median - stallFew.median, "ms",
+                      "<= 16 ms");
+    bench::row("list of 20: memory growth", growthFew, "MiB", "–");
+    bench::row("list of 5,000: memory growth", growthMany, "MiB", "–");
+    bench::derivedRow("list memory, 5,000 − 20", growthMany.median - growthFew.median, "MiB",
+                      "<= 4 MiB");
+    bench::row("list of 5,000: scroll step, painted (median)",
+               figure(many, &Result::scrollMedianMs), "ms", "–");
+    bench::row("list of 5,000: scroll step, painted (longest)",
+               figure(many, &Result::scrollLongestMs), "ms", "<= 16 ms");
+    return 0;
+}
