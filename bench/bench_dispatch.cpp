@@ -43,6 +43,8 @@ double messagesPerSecond(int services) {
         // As on the channel: a message's events are handled before the next is dispatched.
         while (bloc.hasPendingEvents()) QCoreApplication::processEvents();
     }
+    // The list as the window reads it after them.
+    if (bloc.state()->size() != services) return 0;
     return messages.size() / (timer.nsecsElapsed() / 1e9);
 }
 

@@ -43,8 +43,8 @@ int runOnce(int services, const QString& home) {
 
     QJsonArray steps;
     for (int i = 0; i < services; ++i) {
-        steps << QJsonObject{{"json", bench::engineEvent(QStringLiteral("Service %1").arg(i),
-                                                         "connected")}};
+        steps << QJsonObject{
+            {"json", bench::engineEvent(QStringLiteral("Service %1").arg(i), "connected")}};
     }
     const QString path = home + QStringLiteral("/list-%1.json").arg(services);
     QFile file(path);
@@ -131,7 +131,8 @@ int main(int argc, char** argv) {
                 << Result{f[0].toDouble(), f[1].toDouble(), f[2].toDouble(), f[3].toDouble()};
         }
     }
-    if (dropped) std::fprintf(stderr, "bench_list: %d runs did not show their list, dropped\n", dropped);
+    if (dropped)
+        std::fprintf(stderr, "bench_list: %d runs did not show their list, dropped\n", dropped);
     if (few.isEmpty() || many.isEmpty()) return 1;
     const auto figure = [](const QList<Result>& results, double Result::*member) {
         QList<double> v;

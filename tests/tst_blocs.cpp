@@ -307,6 +307,28 @@ private slots:
         QCOMPARE(names(config.services), model);
     }
 
+    // Lists nobody reads when they are published are made when read, as they are then; each
+    // change is still announced, and a removal after unread changes is compared with them.
+    void unreadListsAreMadeWhenRead() {
+        fillExampleModel();
+        BlocServices bloc;
+        int announced = 0;
+        connect(&bloc, &BlocBase::published, this, [&] { ++announced; });
+        bloc.add(SetService{"A", std::nullopt, EventStatus::established});
+        bloc.add(ResetService{});
+        settle();
+        QCOMPARE(announced, 2);
+        QCOMPARE(names(bloc.state()), QStringList{});
+        bloc.add(RestoreService{});
+        bloc.add(AddService{"E", "-", "closed"});
+        bloc.add(RemoveService{"B"});
+        bloc.add(RemoveService{"C"});  // the same list object again: not announced
+        settle();
+        QCOMPARE(announced, 5);
+        QCOMPARE(names(bloc.state()), (QStringList{"A", "D", "a", "E"}));  // the model itself
+        QCOMPARE(bloc.state(), config.services);
+    }
+
     void addedEntryIsClosedWithDashAndSharedWithPublishedLists() {
         BlocServices bloc;
         Publications heard(bloc);

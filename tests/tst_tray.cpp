@@ -302,6 +302,27 @@ private slots:
         QTRY_VERIFY(!bloc.hasPendingEvents());
         QCOMPARE(tray->messages, messages);
     }
+
+    // Each client that becomes established is announced, also when it leaves again before any
+    // list is read, and again when it comes back; one that stays established is told once.
+    void everyEstablishmentIsAnnounced() {
+        window->visible = false;
+        tray->messages.clear();
+        ServiceConfig::instance().removeAll();
+        BlocServices bloc;
+        systemTray.followClientList(bloc);
+        bloc.add(AddService{"Game", "-", "closed"});
+        bloc.add(AddService{"Chat", "-", "closed"});
+        bloc.add(SetService{"Game", "Pixel 8", EventStatus::established});
+        bloc.add(SetService{"Game", std::nullopt, EventStatus::ready});
+        bloc.add(SetService{"Chat", "Laptop", EventStatus::established});
+        bloc.add(SetService{"Chat", "Laptop", EventStatus::established});
+        bloc.add(SetService{"Game", std::nullopt, EventStatus::established});
+        QTRY_VERIFY(!bloc.hasPendingEvents());
+        QCOMPARE(tray->messages, (QStringList{"Varnoth Desktop: Pixel 8 is connected to Game",
+                                              "Varnoth Desktop: Laptop is connected to Chat",
+                                              "Varnoth Desktop: Pixel 8 is connected to Game"}));
+    }
 };
 
 VARNOTH_TEST_MAIN(TestTray, QApplication)

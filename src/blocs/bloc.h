@@ -6,6 +6,7 @@
 #include <QObject>
 #include <deque>
 #include <functional>
+#include <utility>
 
 // Non-template half of every state holder, so that observers can use Qt's connections (and
 // are dropped with their context object).
@@ -44,7 +45,11 @@ public:
             this, [this] { drain(); }, Qt::QueuedConnection);
     }
 
-    const State& state() const { return _state; }
+    // The current state; one published as made on demand is made now.
+    const State& state() const {
+        if (_make) _state = std::exchange(_make, nullptr)();
+        return _state;
+    }
 
     // Handles the queued events now, without handing the loop back: a producer that is
     // too far ahead is held back meanwhile. Answers false, doing nothing, when called from
@@ -61,16 +66,25 @@ public:
     template <typename F>
     QMetaObject::Connection listen(QObject* context, F observer) {
         return connect(this, &BlocBase::published, context,
-                       [this, observer = std::move(observer)] { observer(_state); });
+                       [this, observer = std::move(observer)] { observer(state()); });
     }
 
 protected:
     virtual void onEvent(const Event& event) = 0;
 
     void publish(State next) {
-        const bool repeat = _hasPublished && next == _state;
+        const bool repeat = _hasPublished && next == state();
         _state = std::move(next);
         if (repeat) return;
+        _hasPublished = true;
+        emit published();
+    }
+
+    // Publishes a new state that `make` makes when it is first read: observers that only
+    // note the change (and read once a frame) spare the making of each one. `make` makes the
+    // state as it is when read; a later publication replaces it.
+    void publishMade(std::function<State()> make) {
+        _make = std::move(make);
         _hasPublished = true;
         emit published();
     }
@@ -102,7 +116,8 @@ private:
 
     static constexpr qint64 kDrainBudgetMs = 5;
 
-    State _state;
+    mutable State _state;
+    mutable std::function<State()> _make;
     bool _hasPublished = false;
     bool _drainPosted = false;
     bool _draining = false;

@@ -15,30 +15,38 @@ BlocServices::BlocServices(QObject* parent)
     : Bloc(ServiceConfig::instance().services, parent), serviceConfig(ServiceConfig::instance()) {}
 
 void BlocServices::onEvent(const ServicesEvent& event) {
+    // Each change publishes the display order, made only when read: the window reads once a
+    // frame, however many messages came.
+    const auto sorted = [this] { return serviceConfig.sort(); };
     std::visit(Overloaded{
-                   [this](const AddService& e) {
+                   [this, &sorted](const AddService& e) {
                        serviceConfig.append(std::make_shared<Service>(
                            Service{e.name, QStringLiteral("-"),
                                    Core::convertStringToStatus(QStringLiteral("closed"))}));
-                       publish(serviceConfig.sort());
+                       publishMade(sorted);
                    },
-                   [this](const SetService& e) {
-                       const qsizetype index = serviceConfig.lastIndexOf(e.name);
-                       if (index < 0) return;
-                       serviceConfig.setService(index, e.client, e.status);
-                       publish(serviceConfig.sort());
+                   [this, &sorted](const SetService& e) {
+                       const ServicePtr entry = serviceConfig.lastOf(e.name);
+                       if (!entry) return;
+                       const bool was = entry->status == EventStatus::established;
+                       serviceConfig.change(*entry, e.client, e.status);
+                       publishMade(sorted);
+                       if (!was && entry->status == EventStatus::established)
+                           emit established(entry);
                    },
                    [this](const RemoveService& e) {
                        const qsizetype index = serviceConfig.lastIndexOf(e.name);
                        if (index < 0) return;
                        publish(serviceConfig.removeAt(index));
                    },
-                   [this](const RemoveAllService&) {
+                   [this, &sorted](const RemoveAllService&) {
                        serviceConfig.removeAll();
-                       publish(serviceConfig.sort());
+                       publishMade(sorted);
                    },
-                   [this](const ResetService&) { publish(std::make_shared<ServiceList>()); },
-                   [this](const RestoreService&) { publish(serviceConfig.sort()); },
+                   [this](const ResetService&) {
+                       publishMade([] { return std::make_shared<ServiceList>(); });
+                   },
+                   [this, &sorted](const RestoreService&) { publishMade(sorted); },
                },
                event);
 }

@@ -11,6 +11,7 @@
 
 // Applies client-list events to the model and publishes the list in display order.
 class BlocServices : public Bloc<ServiceListRef, ServicesEvent>, public ClientList {
+    Q_OBJECT
 public:
     explicit BlocServices(QObject* parent = nullptr);
 
@@ -19,6 +20,11 @@ public:
     bool handleWaitingNow() override { return settle(); }
 
     ServiceConfig& serviceConfig;
+
+signals:
+    // An entry's client became established: told for each one, even when lists published
+    // meanwhile are never read.
+    void established(const ServicePtr& service);
 
 protected:
     void onEvent(const ServicesEvent& event) override;

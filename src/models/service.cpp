@@ -13,50 +13,55 @@ int ServiceConfig::groupOf(EventStatus status) {
     return status == EventStatus::established ? 0 : status == EventStatus::connecting ? 1 : 2;
 }
 
-bool ServiceConfig::before(const Placed& a, const Placed& b) {
+namespace {
+// QString's compare works in UTF-16 code units, so capitals come first.
+int compareNames(const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseSensitive);
+}
+}  // namespace
+
+bool ServiceConfig::Before::operator()(const Placed& a, const Placed& b) const {
     if (a.group != b.group) return a.group < b.group;
-    // QString's operator< compares UTF-16 code units, so capitals come first.
-    const int names = QString::compare(a.service->name, b.service->name, Qt::CaseSensitive);
+    const int names = compareNames(a.service->name, b.service->name);
     if (names != 0) return names < 0;
     return a.turn < b.turn;
+}
+
+bool ServiceConfig::Before::operator()(const Placed& a, const Key& b) const {
+    if (a.group != b.first) return a.group < b.first;
+    return compareNames(a.service->name, *b.second) < 0;
+}
+
+bool ServiceConfig::Before::operator()(const Key& a, const Placed& b) const {
+    if (a.first != b.group) return a.first < b.group;
+    return compareNames(*a.second, b.service->name) < 0;
 }
 
 void ServiceConfig::keepOrder() const {
     if (_orderOf.lock() == services && _orderSize == services->size()) return;
     // Changed from outside: the turns follow the insertion order, as a stable sort would.
     _order.clear();
-    _order.reserve(services->size());
     _nextTurn = 0;
     for (const ServicePtr& s : std::as_const(*services))
-        _order.append(Placed{s, groupOf(s->status), _nextTurn++});
-    std::sort(_order.begin(), _order.end(), before);
+        _order.insert(Placed{s, groupOf(s->status), _nextTurn++});
     _orderOf = services;
     _orderSize = services->size();
 }
 
-QList<ServiceConfig::Placed>::const_iterator ServiceConfig::firstOf(int group,
-                                                                    const QString& name) const {
-    return std::lower_bound(
-        _order.cbegin(), _order.cend(), std::pair<int, const QString*>(group, &name),
-        [](const Placed& p, const std::pair<int, const QString*>& key) {
-            if (p.group != key.first) return p.group < key.first;
-            return QString::compare(p.service->name, *key.second, Qt::CaseSensitive) < 0;
-        });
-}
-
-qsizetype ServiceConfig::placeOf(const Service* service, int group, const QString& name) const {
+ServiceConfig::Order::const_iterator ServiceConfig::placeOf(const Service* service, int group,
+                                                            const QString& name) const {
     // The entries of this group and name are next to each other; the one wanted is among them.
-    for (auto it = firstOf(group, name);
-         it != _order.cend() && it->group == group && it->service->name == name; ++it) {
-        if (it->service.get() == service) return it - _order.cbegin();
+    const auto [first, end] = _order.equal_range(Key(group, &name));
+    for (auto it = first; it != end; ++it) {
+        if (it->service.get() == service) return it;
     }
-    return -1;
+    return _order.cend();
 }
 
 ServiceListRef ServiceConfig::sort() const {
     keepOrder();
     auto result = std::make_shared<ServiceList>();
-    result->reserve(_order.size());
+    result->reserve(qsizetype(_order.size()));
     for (const Placed& p : std::as_const(_order)) result->append(p.service);
     return result;
 }
@@ -64,8 +69,7 @@ ServiceListRef ServiceConfig::sort() const {
 void ServiceConfig::append(const ServicePtr& service) {
     keepOrder();
     services->append(service);
-    const Placed placed{service, groupOf(service->status), _nextTurn++};
-    _order.insert(std::upper_bound(_order.cbegin(), _order.cend(), placed, before), placed);
+    _order.insert(Placed{service, groupOf(service->status), _nextTurn++});
     _orderSize = services->size();
 }
 
@@ -76,10 +80,10 @@ void ServiceConfig::removeAll() {
 ServiceListRef ServiceConfig::removeAt(qsizetype index) {
     keepOrder();
     const ServicePtr gone = services->at(index);
-    const qsizetype place = placeOf(gone.get(), groupOf(gone->status), gone->name);
+    const auto place = placeOf(gone.get(), groupOf(gone->status), gone->name);
     services->removeAt(index);
-    if (place >= 0) {
-        _order.removeAt(place);
+    if (place != _order.cend()) {
+        _order.erase(place);
         _orderSize = services->size();
     } else {
         _orderOf.reset();  // not where it should be: made anew at the next use
@@ -90,44 +94,50 @@ ServiceListRef ServiceConfig::removeAt(qsizetype index) {
 ServiceListRef ServiceConfig::setService(qsizetype index, const std::optional<QString>& client,
                                          std::optional<EventStatus> status) {
     keepOrder();
-    Service& entry = *(*services)[index];
-    if (client) entry.client = *client;
-    if (status && groupOf(*status) != groupOf(entry.status)) {
-        // Moves to its place in its new group, keeping its turn among entries of its name.
-        const qsizetype place = placeOf(&entry, groupOf(entry.status), entry.name);
-        entry.status = *status;
-        if (place < 0) {
-            _orderOf.reset();
-            return services;
-        }
-        Placed moved = _order.takeAt(place);
-        moved.group = groupOf(entry.status);
-        _order.insert(std::upper_bound(_order.cbegin(), _order.cend(), moved, before), moved);
-    } else if (status) {
-        entry.status = *status;
-    }
+    change(*(*services)[index], client, status);
     return services;
 }
 
-qsizetype ServiceConfig::lastIndexOf(const std::optional<QString>& name) const {
-    if (!name) return -1;
+void ServiceConfig::change(Service& entry, const std::optional<QString>& client,
+                           std::optional<EventStatus> status) {
+    keepOrder();
+    if (client) entry.client = *client;
+    if (status && groupOf(*status) != groupOf(entry.status)) {
+        // Moves to its place in its new group, keeping its turn among entries of its name.
+        const auto place = placeOf(&entry, groupOf(entry.status), entry.name);
+        entry.status = *status;
+        if (place == _order.cend()) {
+            _orderOf.reset();
+            return;
+        }
+        auto moved = _order.extract(place);
+        moved.value().group = groupOf(entry.status);
+        _order.insert(std::move(moved));
+    } else if (status) {
+        entry.status = *status;
+    }
+}
+
+ServicePtr ServiceConfig::lastOf(const std::optional<QString>& name) const {
+    if (!name) return nullptr;
     keepOrder();
     // The entries of a name are found by search in each group; the last of them is the one
-    // with the latest turn, and its position the one its pointer has.
-    const Service* last = nullptr;
-    quint64 lastTurn = 0;
+    // with the latest turn.
+    const Placed* last = nullptr;
     for (int group = 0; group < 3; ++group) {
-        for (auto it = firstOf(group, *name);
-             it != _order.cend() && it->group == group && it->service->name == *name; ++it) {
-            if (!last || it->turn > lastTurn) {
-                last = it->service.get();
-                lastTurn = it->turn;
-            }
+        const auto [first, end] = _order.equal_range(Key(group, &*name));
+        for (auto it = first; it != end; ++it) {
+            if (!last || it->turn > last->turn) last = &*it;
         }
     }
+    return last ? last->service : nullptr;
+}
+
+qsizetype ServiceConfig::lastIndexOf(const std::optional<QString>& name) const {
+    const ServicePtr last = lastOf(name);
     if (!last) return -1;
     for (qsizetype i = services->size() - 1; i >= 0; --i) {
-        if ((*services)[i].get() == last) return i;
+        if ((*services)[i] == last) return i;
     }
     return -1;
 }

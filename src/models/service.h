@@ -4,6 +4,8 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "models/event_status.h"
 
@@ -38,8 +40,13 @@ public:
     // The position of the last entry with this name (an engine may report a name twice);
     // -1 when there is none.
     qsizetype lastIndexOf(const std::optional<QString>& name) const;
+    // That entry itself, found without a pass over the list; null when there is none.
+    ServicePtr lastOf(const std::optional<QString>& name) const;
     ServiceListRef setService(qsizetype index, const std::optional<QString>& client,
                               std::optional<EventStatus> status);
+    // Changes an entry of the list and moves it to its new place in the display order.
+    void change(Service& entry, const std::optional<QString>& client,
+                std::optional<EventStatus> status);
 
 private:
     ServiceConfig() = default;
@@ -51,15 +58,21 @@ private:
         int group;
         quint64 turn;
     };
+    using Key = std::pair<int, const QString*>;  // a group and a name
+    struct Before {
+        using is_transparent = void;
+        bool operator()(const Placed& a, const Placed& b) const;
+        bool operator()(const Placed& a, const Key& b) const;
+        bool operator()(const Key& a, const Placed& b) const;
+    };
+    using Order = std::set<Placed, Before>;
     static int groupOf(EventStatus status);
-    static bool before(const Placed& a, const Placed& b);
     // The display order, made anew when `services` is not the list (or the size) it was kept for.
     void keepOrder() const;
-    // The first entry of this group and name, or where it would be.
-    QList<Placed>::const_iterator firstOf(int group, const QString& name) const;
-    qsizetype placeOf(const Service* service, int group, const QString& name) const;
+    Order::const_iterator placeOf(const Service* service, int group, const QString& name) const;
 
-    mutable QList<Placed> _order;
+    // A tree, so that an entry that moves costs a search, whatever the length of the list.
+    mutable Order _order;
     mutable std::weak_ptr<ServiceList> _orderOf;
     mutable qsizetype _orderSize = -1;
     mutable quint64 _nextTurn = 0;

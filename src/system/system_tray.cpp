@@ -99,19 +99,11 @@ void SystemTray::updateToolTip() {
 }
 
 void SystemTray::followClientList(BlocServices& bloc) {
-    bloc.listen(this, [this](const ServiceListRef& list) {
-        // Lists come in pairs around an empty one; only a full list says who left.
-        if (list->isEmpty()) return;
-        QList<ServicePtr> now;
-        for (const ServicePtr& s : *list) {
-            if (s->status != EventStatus::established) continue;
-            now << s;
-            // The window's list shows it while the window is open.
-            if (!_established.contains(s)) {
-                notifyIfHidden(displayText(TextId::ClientConnected)
-                                   .arg(cutToShow(s->client), cutToShow(s->name)));
-            }
-        }
-        _established = now;
+    // Told for each client that becomes established, not read from the lists: a list that
+    // is replaced before anyone reads it still announces its clients.
+    connect(&bloc, &BlocServices::established, this, [this](const ServicePtr& service) {
+        // The window's list shows it while the window is open.
+        notifyIfHidden(displayText(TextId::ClientConnected)
+                           .arg(cutToShow(service->client), cutToShow(service->name)));
     });
 }

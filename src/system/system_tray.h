@@ -49,6 +49,5 @@ private:
     void onStartFailed(int result);
     void onEngineLost(const QString& reason);
     TrayFacility& tray() const { return TrayFacility::instance(); }
-    QList<std::shared_ptr<Service>> _established;  // held, so that no address is reused
     bool _running = false;
 };

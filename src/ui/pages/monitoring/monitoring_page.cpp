@@ -61,15 +61,13 @@ void MonitoringPage::_initWidget(const ScreenContext& context) {
     connect(&FailureBoard::instance(), &FailureBoard::changed, this, follow);
     follow();
     _blocServices = context.blocServices();
-    _latest = _blocServices ? _blocServices->state() : std::make_shared<ServiceList>();
-    if (_blocServices) {
-        _blocServices->listen(this, [this](const ServiceListRef& list) { onPublished(list); });
-    }
+    // A publication is only noted; the list is read when the page is rebuilt, once a frame.
+    if (_blocServices)
+        connect(_blocServices, &BlocBase::published, this, &MonitoringPage::onPublished);
     rebuild();  // the current list at once
 }
 
-void MonitoringPage::onPublished(const ServiceListRef& list) {
-    _latest = list;
+void MonitoringPage::onPublished() {
     if (_rebuildTimer.isActive()) return;
     const qint64 since = _sinceRebuild.isValid() ? _sinceRebuild.elapsed() : kFrameMs;
     _rebuildTimer.start(static_cast<int>(qMax<qint64>(0, kFrameMs - since)));
@@ -80,7 +78,7 @@ QList<Section*> MonitoringPage::sections() const {
 }
 
 void MonitoringPage::rebuild() {
-    _shown = _latest;
+    _shown = _blocServices ? _blocServices->state() : std::make_shared<ServiceList>();
     ++_rebuilds;
     _empty->setVisible(_shown->isEmpty());
     _list->setList(_shown);

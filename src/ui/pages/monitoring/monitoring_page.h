@@ -44,12 +44,11 @@ signals:
 
 private:
     void _initWidget(const ScreenContext& context);
-    void onPublished(const ServiceListRef& list);
+    void onPublished();
     void rebuild();
 
     QPointer<BlocServices> _blocServices;
     QPointer<BlocStart> _blocStart;
-    ServiceListRef _latest;
     ServiceListRef _shown;
     QTimer _rebuildTimer;
     QElapsedTimer _sinceRebuild;
