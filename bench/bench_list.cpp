@@ -1,7 +1,8 @@
 // The Monitoring page with a long list: 5,000 services arriving over the real channel, beside
 // 20 in the same run. Each run is a process of its own (memory is read from the process).
 // Measures the longest event-loop stall while the entries arrive and for half a second after,
-// the memory the page took for them, and scrolling the whole list (each step painted).
+// the memory taken (with the stand-in engine, which runs in the process, and without it), and
+// scrolling the whole list (each step painted).
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,12 +24,33 @@ namespace {
 struct Result {
     double stallMs = 0;
     double growthMiB = 0;
+    double listGrowthMiB = 0;
     double scrollLongestMs = 0;
     double scrollMedianMs = 0;
 };
 
 double residentMiB() {
     return bench::procMiB(QStringLiteral("/proc/self/status"), "VmRSS:");
+}
+
+// The list alone, without the engine (the stand-in engine runs in this process, with its own
+// copy of the scenario and its own list): the services added as the channel adds them.
+double listGrowth(int services) {
+    ServiceConfig::instance().removeAll();
+    ScreenRoot root;
+    const ScreenContext context(&root);
+    MonitoringPage page(context);
+    page.resize(430, 480);
+    page.show();
+    QApplication::processEvents();
+    const double before = residentMiB();
+    for (int i = 0; i < services; ++i)
+        root.blocServices().add(AddService{QStringLiteral("Service %1").arg(i), "-", "closed"});
+    QElapsedTimer after;
+    after.start();
+    while (page.shownList()->size() < services || after.elapsed() < 500)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    return residentMiB() - before;
 }
 
 // One run in this process: prints its figures on one line.
@@ -67,7 +89,8 @@ int runOnce(int services, const QString& home) {
         lastTick = now;
     });
     ticker.start(1);
-    root.blocServices().listen(&page, [&](const ServiceListRef&) { counting = true; });
+    // Noted without reading the list, as the window does.
+    QObject::connect(&root.blocServices(), &BlocBase::published, &page, [&] { counting = true; });
     Core::instance().startup(context);
     QElapsedTimer limit;
     limit.start();
@@ -93,7 +116,7 @@ int runOnce(int services, const QString& home) {
     Core::instance().shutdown();
     QApplication::processEvents();
     if (page.shownList()->size() != services) return 1;
-    std::printf("%f %f %f %f\n", longestGap / 1e6, growth, stepsMs.last(),
+    std::printf("%f %f %f %f ", longestGap / 1e6, growth, stepsMs.last(),
                 stepsMs[stepsMs.size() / 2]);
     return 0;
 }
@@ -106,10 +129,15 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("varnoth-bench"));
-    if (argc == 3 && QByteArray(argv[1]) == "--run") {
+    if (argc == 3 && (QByteArray(argv[1]) == "--run" || QByteArray(argv[1]) == "--list")) {
         UserPreferences::instance().init();
         Core::instance().init();
-        return runOnce(QByteArray(argv[2]).toInt(), home.path());
+        const int services = QByteArray(argv[2]).toInt();
+        if (QByteArray(argv[1]) == "--list") {
+            std::printf("%f\n", listGrowth(services));
+            return 0;
+        }
+        return runOnce(services, home.path());
     }
 
     // Interleaved rounds: 20 services, then 5,000.
@@ -117,18 +145,24 @@ int main(int argc, char** argv) {
     int dropped = 0;
     for (int round = 0; round < 5; ++round) {
         for (int services : {20, 5000}) {
-            QProcess run;
-            run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            run.start(QCoreApplication::applicationFilePath(),
-                      {QStringLiteral("--run"), QString::number(services)});
-            run.waitForFinished(180000);
-            const QList<QByteArray> f = run.readAllStandardOutput().trimmed().split(' ');
-            if (run.exitCode() != 0 || f.size() != 4) {
+            QList<QByteArray> f;
+            bool done = true;
+            for (const char* mode : {"--run", "--list"}) {
+                QProcess run;
+                run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+                run.start(QCoreApplication::applicationFilePath(),
+                          {QString::fromLatin1(mode), QString::number(services)});
+                run.waitForFinished(180000);
+                f << run.readAllStandardOutput().trimmed().split(' ');
+                done &= run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+            }
+            if (!done || f.size() != 5) {
                 ++dropped;
                 continue;
             }
             (services == 20 ? few : many)
-                << Result{f[0].toDouble(), f[1].toDouble(), f[2].toDouble(), f[3].toDouble()};
+                << Result{f[0].toDouble(), f[1].toDouble(), f[4].toDouble(), f[2].toDouble(),
+                          f[3].toDouble()};
         }
     }
     if (dropped)
@@ -147,9 +181,15 @@ int main(int argc, char** argv) {
     bench::row("list of 5,000: longest loop stall", stallMany, "ms", "<= 20's + 16 ms");
     bench::derivedRow("list stall, 5,000 − 20", stallMany.median - stallFew.median, "ms",
                       "<= 16 ms");
-    bench::row("list of 20: memory growth", growthFew, "MiB", "–");
-    bench::row("list of 5,000: memory growth", growthMany, "MiB", "–");
-    bench::derivedRow("list memory, 5,000 − 20", growthMany.median - growthFew.median, "MiB",
+    bench::row("list of 20 over the channel: memory growth", growthFew, "MiB", "–");
+    bench::row("list of 5,000 over the channel: memory growth", growthMany, "MiB", "–");
+    bench::derivedRow("memory with the engine, 5,000 − 20", growthMany.median - growthFew.median,
+                      "MiB", "–");
+    const bench::Figure listFew = figure(few, &Result::listGrowthMiB);
+    const bench::Figure listMany = figure(many, &Result::listGrowthMiB);
+    bench::row("list of 20, page and model: memory growth", listFew, "MiB", "–");
+    bench::row("list of 5,000, page and model: memory growth", listMany, "MiB", "–");
+    bench::derivedRow("list memory, 5,000 − 20", listMany.median - listFew.median, "MiB",
                       "<= 4 MiB");
     bench::row("list of 5,000: scroll step, painted (median)",
                figure(many, &Result::scrollMedianMs), "ms", "–");

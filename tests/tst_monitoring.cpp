@@ -228,6 +228,7 @@ private slots:
         for (int width : {430, 260}) {
             page.resize(width, 480);
             QTRY_COMPARE(view->width(), page.scrollView()->viewport()->width() - 54);
+            QTRY_VERIFY(view->measured());
             QTRY_COMPARE(page.scrollView()->widget()->height(), view->height() + 50);
             Section ruler;
             const int count = view->entryCount();

@@ -335,8 +335,11 @@ void Core::receive(const ScreenContext& context, const QString& text) {
     // waits is decoded and handled now, and meanwhile its further messages stay in the
     // socket and, beyond that, in the peer.
     if (_received.size() > size_t(kWaitingLimit)) {
-        qCDebug(lcAdmin) << "holding the engine back:" << _received.size() << "messages wait";
-        while (!_received.empty()) {
+        if (!std::exchange(_holding, true))
+            qCDebug(lcAdmin) << "holding the engine back:" << _received.size() << "messages wait";
+        // One decoded now for each that arrives beyond the limit: a read of thousands then
+        // costs each message what a trickle does, instead of one long pause.
+        while (_received.size() > size_t(kWaitingLimit)) {
             decodeNext();
             ClientList* list = context.clientList();
             // Inside one of the list's handlers nothing can move: read on.
@@ -368,6 +371,7 @@ void Core::decodeReceived() {
     if (!_received.empty() && !std::exchange(_decodePosted, true)) {
         QMetaObject::invokeMethod(this, &Core::decodeReceived, Qt::QueuedConnection);
     }
+    if (_received.empty()) _holding = false;
 }
 
 QString Core::clientDisplayText(const QString& userAgent) {

@@ -127,6 +127,7 @@ private:
     };
     std::deque<Received> _received;
     bool _decodePosted = false;
+    bool _holding = false;  // beyond the limit since the queue was last empty
     static constexpr qint64 kDecodeBudgetMs = 4;
 
 public:

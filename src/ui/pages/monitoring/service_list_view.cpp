@@ -1,11 +1,13 @@
 #include "ui/pages/monitoring/service_list_view.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QLayout>
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 
 #include "ui/commons/util.h"
@@ -106,9 +108,10 @@ void ServiceListView::measureWidths() {
     }
 }
 
-int ServiceListView::heightOf(const Service& service) {
+int ServiceListView::heightOf(const Service& service, bool measure) {
     Known& known = _known[&service];
     if (known.nameAdvance < 0 || known.name != service.name || known.client != service.client) {
+        if (!measure) return -1;
         known.name = service.name;
         known.client = service.client;
         const QString name = cutToShow(service.name);
@@ -124,6 +127,7 @@ int ServiceListView::heightOf(const Service& service) {
         known.clientAdvance <= _clientRoom) {
         return _oneLineHeight;
     }
+    if (!measure) return -1;
     _ruler->setService(std::make_shared<Service>(service));
     known.laidOutWidth = width();
     known.laidOutHeight = _ruler->heightForWidth(width());
@@ -136,8 +140,28 @@ void ServiceListView::placeTops() {
     const qsizetype count = _list->size();
     _tops.resize(count + 1);
     _tops[0] = kTopMargin;
-    for (qsizetype i = 0; i < count; ++i) _tops[i + 1] = _tops[i] + heightOf(*_list->at(i));
+    QElapsedTimer budget;
+    budget.start();
+    bool spent = false;
+    bool unmeasured = false;
+    for (qsizetype i = 0; i < count; ++i) {
+        int height = heightOf(*_list->at(i), !spent);
+        if (height < 0) {
+            height = _oneLineHeight;
+            unmeasured = true;
+        }
+        _tops[i + 1] = _tops[i] + height;
+        // Checked now and then: the clock costs more than an entry already known.
+        if (!spent && (i & 63) == 63 && budget.elapsed() >= kMeasureBudgetMs) spent = true;
+    }
     if (_tops.last() != end || count == 0) updateGeometry();
+    if (unmeasured && !std::exchange(_measurePosted, true)) {
+        QTimer::singleShot(0, this, [this] {
+            _measurePosted = false;
+            placeTops();
+            placeSections();
+        });
+    }
 }
 
 QRect ServiceListView::seen() const {
@@ -189,6 +213,7 @@ void ServiceListView::placeSections() {
             if (!section) continue;
             section->setService(service);
             const int height = section->heightForWidth(width());
+            heightOf(*service, true);  // known from now on, whatever the budget
             if (height != _tops[i + 1] - _tops[i]) {
                 Known& known = _known[service.get()];
                 known.laidOutWidth = width();

@@ -23,12 +23,17 @@ class ServiceListView : public QWidget, public AccessibleEntries {
 public:
     // Room above the first entry.
     static constexpr int kTopMargin = 10;
+    // Entries new to the view are measured for this long a turn; the others count as one
+    // line each until measured in the next turns (those in view are laid out at once).
+    static constexpr int kMeasureBudgetMs = 4;
 
     // Entries are placed for what `area` shows of the view; without an area, for all of it.
     explicit ServiceListView(QScrollArea* area = nullptr, QWidget* parent = nullptr);
 
     void setList(const ServiceListRef& list);
     const ServiceListRef& list() const { return _list; }
+    // Every entry's height is known (none counts as one line while waiting to be measured).
+    bool measured() const { return !_measurePosted; }
     // The entries that have a widget, top to bottom.
     QList<Section*> sections() const;
 
@@ -57,7 +62,8 @@ private:
         int laidOutHeight = 0;
     };
     void measureWidths();
-    int heightOf(const Service& service);
+    // -1: not measured yet, and not to be measured now.
+    int heightOf(const Service& service, bool measure);
     void placeTops();
     void placeSections();
     QRect seen() const;
@@ -77,4 +83,5 @@ private:
     QHash<const Service*, Section*> _placed;
     QList<Section*> _spare;
     bool _placing = false;
+    bool _measurePosted = false;
 };
