@@ -19,6 +19,7 @@
 #include "ui/commons/style.h"
 #include "ui/commons/ui_switch.h"
 #include "ui/display_texts.h"
+#include "platform/tray_facility.h"
 #include "ui/commons/accessibility.h"
 #include "ui/failure_board.h"
 #include "ui/pages/monitoring/monitoring_page.h"
@@ -164,8 +165,9 @@ App::App(QWidget* parent) : QWidget(parent), _root(new ScreenRoot(this)) {
     // Failures are collected from the first start on, before any page shows them.
     FailureBoard::instance();
     // The program's own icon on its windows and dialogs, in every size it comes in.
+    // Each size is read when the platform asks for it.
     QGuiApplication::setWindowIcon(
-        QIcon(QStringLiteral(":/assets/images/varnoth_symbol_start.ico")));
+        assetIcon(QStringLiteral("assets/images/varnoth_symbol_start.ico")));
     // Lets the desktop match the window to the installed entry (and so to its icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("com.varnoth.Desktop"));
     auto* layout = new QVBoxLayout(this);

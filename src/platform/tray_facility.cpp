@@ -21,7 +21,8 @@
 namespace {
 
 // Reads an icon file only when a size is first asked for, and then only the image of that
-// size: an icon file holds many sizes, and a start-up that decodes them all waits for it.
+// size: an icon file holds many sizes, and a start-up that decodes them all waits for it (the
+// toolkit's own icon decodes every image of the file when it is made).
 class LazyIconEngine : public QIconEngine {
 public:
     explicit LazyIconEngine(QString path) : _path(std::move(path)) {}
@@ -47,6 +48,17 @@ public:
         return _shape.isValid() ? _shape.scaled(size, Qt::KeepAspectRatio) : size;
     }
     QIconEngine* clone() const override { return new LazyIconEngine(_path); }
+    // The sizes the file holds, from its directory: nothing is decoded for them.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        if (_sizes.isEmpty()) {
+            QImageReader reader(_path);
+            for (int i = 0; i < qMax(1, reader.imageCount()); ++i) {
+                if (!reader.jumpToImage(i) && i > 0) break;
+                if (reader.size().isValid()) _sizes << reader.size();
+            }
+        }
+        return _sizes;
+    }
 
 private:
     QPixmap load(const QSize& wanted) const {
@@ -73,6 +85,7 @@ private:
 
     QString _path;
     QSize _shape;  // the image's own size, for its aspect ratio
+    QList<QSize> _sizes;
     mutable QHash<qint64, QPixmap> _cache;
 };
 }  // namespace
