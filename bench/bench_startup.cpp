@@ -266,8 +266,10 @@ int main(int argc, char** argv) {
     bench::row("start-up to first frame, Varnoth Desktop", ourStart, "ms", "<= 1.5 x bare window");
     bench::row("start-up to first frame, bare Qt window", bareStart, "ms", "-");
     bench::derivedRow("start-up ratio", ourStart.median / bareStart.median, "x", "<= 1.5");
-    bench::row("start-up, bare Qt window with one label", figure(labelled, &Sample::startMs), "ms",
-               "-");
+    const bench::Figure labelStart = figure(labelled, &Sample::startMs);
+    bench::row("start-up, bare Qt window with one label", labelStart, "ms", "-");
+    bench::derivedRow("start-up ratio, ours / window with one label",
+                      ourStart.median / labelStart.median, "x", "<= 1.5");
     bench::row("peak memory, 20 services shown", ourPeak, "MiB", "<= bare + 12 MiB");
     bench::row("peak memory, bare Qt window", barePeak, "MiB", "-");
     bench::derivedRow("peak memory difference", ourPeak.median - barePeak.median, "MiB", "<= 12");

@@ -39,7 +39,10 @@ PageButton::PageButton(IconKind icon, const QString& name, std::function<void()>
 
 void PageButton::setColor(const QColor& color) {
     _color = color;
-    setIcon(makeIcon(_icon, color));
+    // In high contrast the shown page's button takes the system's selection colour.
+    setIcon(makeIcon(_icon, style::pick(color, this,
+                                        color == style::kSelectedPage ? QPalette::Highlight
+                                                                      : QPalette::WindowText)));
     const bool selected = color == style::kSelectedPage;
     if (property("accessibleSelected").toBool() == selected) return;
     setProperty("accessibleSelected", selected);
@@ -64,7 +67,8 @@ Home::Home(const ScreenContext& context, QWidget* parent)
     topBar->setObjectName(QStringLiteral("topBar"));
     topBar->setAutoFillBackground(true);
     QPalette bar = topBar->palette();
-    bar.setColor(QPalette::Window, style::kTopBar);
+    // In high contrast the bar is told from the page by the system's button colour.
+    bar.setColor(QPalette::Window, style::pick(style::kTopBar, topBar, QPalette::Button));
     topBar->setPalette(bar);
     auto* barLayout = new QHBoxLayout(topBar);
     barLayout->setContentsMargins(10, 4, 14, 4);

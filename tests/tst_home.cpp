@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProxyStyle>
 #include <QRegularExpression>
 #include <QSlider>
@@ -28,6 +29,7 @@
 #include "ui/alert.h"
 #include "ui/failure_board.h"
 #include "ui/commons/notice.h"
+#include "ui/commons/selectable_text.h"
 #include "ui/commons/style.h"
 #include "ui/commons/ui_elevated_button.h"
 #include "ui/commons/ui_scroll_view.h"
@@ -39,6 +41,7 @@
 #include "ui/pages/settings/bitrate_limit.h"
 #include "ui/pages/settings/name.h"
 #include "ui/pages/settings/settings_page.h"
+#include "ui/system_tray/popup_menu.h"
 #include "ui/system_tray/popup_menu_content.h"
 
 namespace {
@@ -75,6 +78,45 @@ QList<Read> withRole(const QList<Read>& all, QAccessible::Role role) {
         if (r.role == role) some << r;
     }
     return some;
+}
+
+// The shown texts of `root` and its children that lack the room they need (cut, or drawn
+// over their neighbours), as "Class 'text': has WxH, needs WxH".
+QStringList textsWithoutRoom(QWidget* root) {
+    QStringList cut;
+    QList<QWidget*> all = root->findChildren<QWidget*>();
+    all.prepend(root);
+    for (QWidget* w : std::as_const(all)) {
+        if (!w->isVisible() || w->size().isEmpty()) continue;
+        QString text;
+        QSize needs;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            text = label->text();
+            needs = label->wordWrap() ? QSize(0, label->heightForWidth(label->width()))
+                                      : label->minimumSizeHint();
+        } else if (auto* selectable = qobject_cast<SelectableText*>(w)) {
+            text = selectable->text();
+            needs = QSize(0, selectable->heightForWidth(selectable->width()));
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            text = button->text();
+            needs = button->minimumSizeHint();
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            text = edit->text().isEmpty() ? edit->placeholderText() : edit->text();
+            const QMargins m = edit->textMargins() + QMargins(4, 2, 4, 2);  // its frame
+            needs = QSize(edit->fontMetrics().horizontalAdvance(text) + m.left() + m.right(),
+                          edit->fontMetrics().height() + m.top() + m.bottom());
+        }
+        if (text.isEmpty()) continue;
+        if (w->width() < needs.width() || w->height() < needs.height()) {
+            cut << QStringLiteral("%1 '%2': has %3x%4, needs %5x%6")
+                       .arg(QString::fromLatin1(w->metaObject()->className()), text.left(30))
+                       .arg(w->width())
+                       .arg(w->height())
+                       .arg(needs.width())
+                       .arg(needs.height());
+        }
+    }
+    return cut;
 }
 }  // namespace
 
@@ -327,6 +369,126 @@ private slots:
         QCOMPARE(home()->page(), page.data());  // nothing happens, the edit stays
         QVERIFY(!app->findChild<SettingsAlertDialog*>());
         QCOMPARE(settingsPage()->nameSection()->field()->text(), prefs.name + "X");
+    }
+
+    // With the system's text enlarged, our texts grow with it and every one of them keeps the
+    // room it needs: both pages, the apply-changes dialog and the tray popup.
+    void largeTextHasRoomEverywhere_data() {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("usual size") << 1.0;
+        QTest::newRow("one and a half") << 1.5;
+        QTest::newRow("twice") << 2.0;
+    }
+    void largeTextHasRoomEverywhere() {
+        QFETCH(qreal, scale);
+        const QFont font = QApplication::font();
+        const QPalette palette = QApplication::palette();
+        const auto restore = qScopeGuard([&] {
+            style::setTextScaleForTesting(1.0);
+            QApplication::setFont(font);
+            QApplication::setPalette(palette);
+        });
+        style::setTextScaleForTesting(scale);
+        style::applyApplicationLook();
+        QCOMPARE(QApplication::font().pointSizeF(), 10.5 * scale);
+        open(false);
+        app->resize(430 * scale, 530 * scale);
+        QTRY_VERIFY(qobject_cast<MonitoringPage*>(home()->page()));
+        QTRY_COMPARE(textsWithoutRoom(app.get()), QStringList());
+        QTest::mouseClick(home()->settingsButton(), Qt::LeftButton);
+        QTRY_VERIFY(settingsPage());
+        settle();
+        auto* version = settingsPage()->findChild<QLabel*>(QStringLiteral("versionLine"));
+        QCOMPARE(version->font().pointSizeF(), 10.5 * scale * 11 / 14);
+        QTRY_COMPARE(textsWithoutRoom(app.get()), QStringList());
+        SettingsAlertDialog* dialog = leaveSettingsWithAnEdit();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isVisible());
+        QTRY_COMPARE(textsWithoutRoom(dialog), QStringList());
+        dialog->reject();
+        // The popup's window has a size of its own: its content must have room in it.
+        PopupMenu popup(1, QJsonObject{{"started", true}}, nullptr);
+        popup.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        const QSize needs = popup.content()->minimumSizeHint();
+        QVERIFY2(popup.content()->width() >= needs.width() &&
+                     popup.content()->height() >= needs.height(),
+                 qPrintable(QStringLiteral("%1x%2 for %3x%4")
+                                .arg(popup.content()->width())
+                                .arg(popup.content()->height())
+                                .arg(needs.width())
+                                .arg(needs.height())));
+        QTRY_COMPARE(textsWithoutRoom(&popup), QStringList());
+        app.reset();
+    }
+
+    // In high contrast the system's colours draw the whole window, the dialog and the popup:
+    // no style sheet of ours, none of our colours anywhere, the system's text colour on all.
+    void highContrastLeavesEveryColourToTheSystem() {
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&] {
+            style::setHighContrastForTesting(false);
+            QApplication::setPalette(before);
+        });
+        QPalette system;
+        const QColor window(0, 0, 0x40);
+        for (auto role :
+             {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::ToolTipBase})
+            system.setColor(role, window);
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                          QPalette::ToolTipText, QPalette::PlaceholderText})
+            system.setColor(role, Qt::yellow);
+        system.setColor(QPalette::Highlight, Qt::cyan);
+        system.setColor(QPalette::HighlightedText, window);
+        QApplication::setPalette(system);
+        style::setHighContrastForTesting(true);
+        open(false);
+        const QList<QColor> ours{Qt::white,
+                                 Qt::black,
+                                 style::kAccent,
+                                 style::kTopBar,
+                                 style::kPageBackground,
+                                 style::kDivider,
+                                 QColor(0x22, 0x22, 0x22),
+                                 style::kUnselectedPage};
+        const auto check = [&](QWidget* shown) {
+            QStringList sheets;
+            QList<QWidget*> all = shown->findChildren<QWidget*>();
+            all << shown;
+            for (QWidget* w : std::as_const(all)) {
+                if (!w->styleSheet().isEmpty())
+                    sheets << QString::fromLatin1(w->metaObject()->className());
+            }
+            const QImage image = shown->grab().toImage();
+            QStringList found;
+            int yellow = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    yellow += c == QColor(Qt::yellow);
+                    if (ours.contains(c) && !found.contains(c.name())) found << c.name();
+                }
+            }
+            return QStringLiteral("sheets on [%1], our colours [%2], %3 text pixels")
+                .arg(sheets.join(' '), found.join(' '))
+                .arg(yellow > 50 ? QStringLiteral("enough") : QString::number(yellow));
+        };
+        const QString clean = QStringLiteral("sheets on [], our colours [], enough text pixels");
+        QTRY_VERIFY(qobject_cast<MonitoringPage*>(home()->page()));
+        QCOMPARE(check(app.get()), clean);
+        QTest::mouseClick(home()->settingsButton(), Qt::LeftButton);
+        QTRY_VERIFY(settingsPage());
+        settle();
+        QCOMPARE(check(app.get()), clean);
+        SettingsAlertDialog* dialog = leaveSettingsWithAnEdit();
+        QVERIFY(dialog);
+        QCOMPARE(check(dialog), clean);
+        dialog->reject();
+        BlocTrayStart started(true);
+        const std::unique_ptr<PopupMenuContent> popup = showPopup(started);
+        QVERIFY(popup);
+        QCOMPARE(check(popup.get()), clean);
+        app.reset();
     }
 
     // Each control shows one focus frame, ours: the style's own focus rectangle (dotted, on

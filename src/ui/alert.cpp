@@ -29,7 +29,7 @@ QPushButton* _text(const QString& label, const QColor& background) {
     auto* button = new QPushButton(label);
     button->setMinimumSize(100, 50);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(_style(background));
+    button->setStyleSheet(style::sheet(_style(background)));
     return button;
 }
 
@@ -67,7 +67,7 @@ SettingsAlertDialog::SettingsAlertDialog(EditingBuffer* nameController,
         _applyFailed = !_saveConfig();
         closeByButton();
     });
-    setFixedWidth(340);
+    setFixedWidth(style::scaled(340));
     _apply->setDefault(true);
     _apply->setFocus();
 }
@@ -106,8 +106,8 @@ void SettingsAlertDialog::resizeEvent(QResizeEvent* event) {
 void SettingsAlertDialog::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0, 0, 0, 40), 1));
-    p.setBrush(Qt::white);
+    p.setPen(QPen(style::pick(QColor(0, 0, 0, 40), this, QPalette::WindowText), 1));
+    p.setBrush(style::pick(Qt::white, this, QPalette::Window));
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
 }
 

@@ -7,6 +7,8 @@
 #include <QSvgRenderer>
 #include <memory>
 
+#include "ui/commons/style.h"
+
 namespace {
 
 QString fileName(IconKind kind) {
@@ -100,5 +102,5 @@ void IconView::setColor(const QColor& color) {
 void IconView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    paintIcon(p, rect(), _kind, _color);
+    paintIcon(p, rect(), _kind, style::pick(_color, this, QPalette::WindowText));
 }

@@ -1,6 +1,7 @@
 #include "ui/commons/notice.h"
 
 #include "ui/commons/accessibility.h"
+#include "ui/commons/style.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -18,9 +19,18 @@ Notice::Notice(QWidget* window) : QLabel(window) {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignCenter);
     setTextInteractionFlags(Qt::TextSelectableByMouse);
-    setStyleSheet(
-        QStringLiteral("QLabel { background: rgba(34, 34, 34, 235); color: white;"
-                       " border-radius: 8px; padding: 10px 14px; }"));
+    if (style::highContrast()) {
+        // The system's tooltip colours: a note over the window, as a tooltip is.
+        setAutoFillBackground(true);
+        setBackgroundRole(QPalette::ToolTipBase);
+        setForegroundRole(QPalette::ToolTipText);
+        setFrameShape(QFrame::Box);
+        setMargin(10);
+    } else {
+        setStyleSheet(
+            QStringLiteral("QLabel { background: rgba(34, 34, 34, 235); color: white;"
+                           " border-radius: 8px; padding: 10px 14px; }"));
+    }
     setAttribute(Qt::WA_DeleteOnClose);
     window->installEventFilter(this);
 }

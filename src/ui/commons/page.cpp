@@ -9,6 +9,7 @@
 
 void setPageBackground(QWidget* page) {
     page->setAutoFillBackground(true);
+    if (style::highContrast()) return;  // the system's window colour
     QPalette background = page->palette();
     background.setColor(QPalette::Window, style::kPageBackground);
     page->setPalette(background);
@@ -39,7 +40,7 @@ QWidget* makeRule(const QColor& color, QWidget* parent) {
     rule->setFixedHeight(1);
     rule->setAutoFillBackground(true);
     QPalette p = rule->palette();
-    p.setColor(QPalette::Window, color);
+    p.setColor(QPalette::Window, style::pick(color, rule, QPalette::WindowText));
     rule->setPalette(p);
     return rule;
 }

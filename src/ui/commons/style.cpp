@@ -13,7 +13,20 @@ namespace style {
 
 namespace {
 std::optional<bool> g_highContrast;
+std::optional<qreal> g_textScale;
+
+// The size the platform's text has when nothing is enlarged; Windows' "Make text bigger"
+// grows the system's font from it.
+qreal platformTextScale() {
+#ifdef Q_OS_WIN
+    constexpr qreal kUsualPoints = 9.0;
+    const qreal points = QApplication::font().pointSizeF();
+    return points > 0 ? qMax<qreal>(1.0, points / kUsualPoints) : 1.0;
+#else
+    return 1.0;
+#endif
 }
+}  // namespace
 
 bool highContrast() {
     if (!g_highContrast) g_highContrast = highContrastOn();
@@ -24,9 +37,23 @@ void setHighContrastForTesting(bool on) {
     g_highContrast = on;
 }
 
+qreal textScale() {
+    if (!g_textScale) g_textScale = platformTextScale();
+    return *g_textScale;
+}
+
+void setTextScaleForTesting(qreal scale) {
+    g_textScale = scale;
+}
+
+int scaled(int length) {
+    return qRound(length * textScale());
+}
+
 void applyApplicationLook() {
+    const qreal scale = textScale();  // read from the system's font before ours replaces it
     QFont font = QApplication::font();
-    font.setPointSizeF(10.5);
+    font.setPointSizeF(10.5 * scale);
     QApplication::setFont(font);
     if (highContrast()) return;
     QPalette palette = QApplication::palette();
@@ -53,6 +80,15 @@ QString elevatedButton() {
         "QPushButton:pressed { background: #2F8C8C; }"
         "QPushButton:focus { outline: none; border: 2px solid #225F5F; }"
         "QPushButton:disabled { background: #E0E0E0; color: #A0A0A0; }");
+}
+
+QString sheet(const QString& ours) {
+    return highContrast() ? QString() : ours;
+}
+
+QColor pick(const QColor& ours, const QWidget* widget, int paletteRole) {
+    if (!highContrast() || !widget) return ours;
+    return widget->palette().color(QPalette::ColorRole(paletteRole));
 }
 
 void drawFocusFrame(QWidget* widget, qreal radius) {

@@ -33,6 +33,17 @@ void applyApplicationLook();
 // palette's colours instead of the program's own.
 bool highContrast();
 void setHighContrastForTesting(bool on);
+// How much larger than usual the system draws its text (its large-text setting), at least 1:
+// our texts and the few sizes made to hold text grow with it. Where the setting comes as a
+// larger font resolution (Linux desktops) point sizes grow by themselves, and this stays 1.
+qreal textScale();
+void setTextScaleForTesting(qreal scale);
+// A length made to hold text, grown with the system's text.
+int scaled(int length);
 QString elevatedButton();
+// A style sheet of ours, or none in high contrast: the system's colours then draw the control.
+QString sheet(const QString& ours);
+// One of our colours, or in high contrast the widget's palette colour for that part.
+QColor pick(const QColor& ours, const QWidget* widget, int paletteRole);
 
 }  // namespace style

@@ -5,9 +5,9 @@
 UIElevatedButton::UIElevatedButton(const QString& label, std::function<void()> onPressed,
                                    bool enabled, QWidget* parent)
     : QPushButton(label, parent) {
-    setStyleSheet(style::elevatedButton());
+    setStyleSheet(style::sheet(style::elevatedButton()));
     setCursor(Qt::PointingHandCursor);
-    setMinimumHeight(34);
+    setMinimumHeight(style::scaled(34));
     setEnabled(enabled);
     connect(this, &QPushButton::clicked, this, [onPressed = std::move(onPressed)] {
         if (onPressed) onPressed();

@@ -33,8 +33,8 @@ UITextformfield::UITextformfield(EditingBuffer* buffer,
     : QLineEdit(parent), _buffer(buffer), _onChanged(std::move(onChanged)) {
     setPlaceholderText(hint);
     setValidator(new LengthLimitValidator(this));
-    setStyleSheet(style::textField());
-    setMinimumHeight(40);
+    setStyleSheet(style::sheet(style::textField()));
+    setMinimumHeight(style::scaled(40));
     QPalette p = palette();
     p.setColor(QPalette::PlaceholderText, style::kHint);
     setPalette(p);

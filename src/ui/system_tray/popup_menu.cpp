@@ -1,5 +1,7 @@
 #include "ui/system_tray/popup_menu.h"
 
+#include "ui/commons/style.h"
+
 #include "ui/display_texts.h"
 
 #include <QPainter>
@@ -23,7 +25,7 @@ PopupMenu::PopupMenu(int id, QJsonObject arguments, WindowChannel* channel, QWid
     setObjectName(QStringLiteral("PopupMenu"));
     setWindowTitle(displayText(TextId::PopupTitle));
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(220, 140);
+    setFixedSize(style::scaled(220), style::scaled(140));
     // Set-up: ask the previous window to close, read the state, take calls.
     _quitPrevMenu();
     _started = startedFromArgs(args);
@@ -133,7 +135,7 @@ void PopupMenu::leaveEvent(QEvent* event) {
 void PopupMenu::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0, 0, 0, 50), 1));
-    p.setBrush(Qt::white);
+    p.setPen(QPen(style::pick(QColor(0, 0, 0, 50), this, QPalette::WindowText), 1));
+    p.setBrush(style::pick(Qt::white, this, QPalette::Window));
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
 }

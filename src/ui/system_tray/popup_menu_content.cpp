@@ -17,11 +17,11 @@ QPushButton* textButton(const QString& label) {
     auto* button = new QPushButton(label);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setMinimumHeight(34);
-    button->setStyleSheet(QStringLiteral(
+    button->setMinimumHeight(style::scaled(34));
+    button->setStyleSheet(style::sheet(QStringLiteral(
         "QPushButton { border: none; color: #222222; font-weight: 600; text-align: left; padding: "
         "0 14px; outline: none; }"
-        "QPushButton:hover, QPushButton:focus { background: #E6F3F3; color: #2F8C8C; }"));
+        "QPushButton:hover, QPushButton:focus { background: #E6F3F3; color: #2F8C8C; }")));
     return button;
 }
 }  // namespace

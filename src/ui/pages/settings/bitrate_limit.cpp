@@ -33,12 +33,12 @@ BitrateLimit::BitrateLimit(BlocEnabledApply* bloc, QWidget* parent)
     _slider->setTickPosition(QSlider::TicksBelow);
     _slider->setTickInterval(1);
     _slider->setAccessibleName(displayText(TextId::Bitrate));
-    _slider->setStyleSheet(QStringLiteral(
+    _slider->setStyleSheet(style::sheet(QStringLiteral(
         "QSlider::groove:horizontal { height: 4px; background: #D6ECEC; border-radius: 2px; }"
         "QSlider::sub-page:horizontal { background: #38A3A3; border-radius: 2px; }"
         "QSlider::handle:horizontal { background: #38A3A3; width: 18px; height: 18px;"
         " margin: -7px 0; border-radius: 9px; }"
-        "QSlider::handle:horizontal:focus { border: 2px solid #225F5F; }"));
+        "QSlider::handle:horizontal:focus { border: 2px solid #225F5F; }")));
     layout->addWidget(_slider);
     // A click on the groove moves one division (the page step); Page Up and Page Down move
     // a larger step than the arrow keys.
@@ -46,9 +46,9 @@ BitrateLimit::BitrateLimit(BlocEnabledApply* bloc, QWidget* parent)
 
     _dragLabel = new QLabel(this);
     _dragLabel->setAlignment(Qt::AlignCenter);
-    _dragLabel->setStyleSheet(
+    _dragLabel->setStyleSheet(style::sheet(
         QStringLiteral("QLabel { background: #38A3A3; color: white; border-radius: 6px; padding: "
-                       "2px 6px; font-weight: 600; }"));
+                       "2px 6px; font-weight: 600; }")));
     _dragLabel->hide();
 
     connect(_slider, &QSlider::valueChanged, this, [this](int position) {

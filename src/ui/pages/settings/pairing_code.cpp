@@ -20,14 +20,21 @@ PairingNumber::PairingNumber(EditingBuffer* buffer, QWidget* parent)
     setEnabled(false);
     setFocusPolicy(Qt::NoFocus);
     setAlignment(Qt::AlignCenter);
-    setFixedSize(40, 46);
+    setFixedSize(style::scaled(40), style::scaled(46));
     QFont f = font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.3);
     setFont(f);
-    setStyleSheet(
+    setStyleSheet(style::sheet(
         QStringLiteral("QLineEdit { background: white; color: #222222; border: 1px solid #BBBBBB;"
-                       " border-radius: 8px; }"));
+                       " border-radius: 8px; }")));
+    if (style::highContrast()) {
+        // Shown, not edited: the digits keep the system's text colour, not its greyed one.
+        QPalette digits = palette();
+        for (auto role : {QPalette::Text, QPalette::Base})
+            digits.setColor(QPalette::Disabled, role, digits.color(QPalette::Active, role));
+        setPalette(digits);
+    }
     const auto show = [this] {
         if (_buffer) setText(_buffer->text());
     };
@@ -52,7 +59,8 @@ PinNumber::PinNumber(BlocEnabledApply* bloc, QWidget* parent)
     }
     row->addStretch(1);
     _refresh = new IconButton(displayText(TextId::NewPin));
-    _refresh->setIcon(makeIcon(IconKind::refresh, style::kAccent));
+    _refresh->setIcon(
+        makeIcon(IconKind::refresh, style::pick(style::kAccent, _refresh, QPalette::WindowText)));
     _refresh->setIconSize(QSize(26, 26));
     connect(_refresh, &QToolButton::clicked, this, &PinNumber::_setRandomNumbers);
     row->addWidget(_refresh);

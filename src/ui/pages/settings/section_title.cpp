@@ -24,7 +24,7 @@ void SectionTitle::setTrailingText(const QString& text) {
         _trailing->setColor(style::kAccent);
         _trailing->setAlignment(Qt::AlignRight);
         _trailing->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-        _trailing->setFixedWidth(90);
+        _trailing->setFixedWidth(style::scaled(90));
         static_cast<QHBoxLayout*>(layout())->addWidget(_trailing);
     }
     _trailing->setText(text);

@@ -73,8 +73,12 @@ SettingsPage::SettingsPage(const ScreenContext& context, QWidget* parent) : QWid
     version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     version->setContentsMargins(16, 2, 16, 6);
     version->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    version->setStyleSheet(QStringLiteral("QLabel { color: %1; font-size: 11px; }")
-                               .arg(style::kUnselectedPage.name()));
+    version->setStyleSheet(
+        style::sheet(QStringLiteral("QLabel { color: %1; }").arg(style::kUnselectedPage.name())));
+    // Smaller than the page's text (11 of its 14 pixels), and as large text grows it, with it.
+    QFont small = version->font();
+    small.setPointSizeF(small.pointSizeF() * 11.0 / 14.0);
+    version->setFont(small);
     layout->addWidget(version);
 
     // The engine's answer to settings it refused is told to the user.
