@@ -394,17 +394,20 @@ private slots:
         open(false);
         app->resize(430 * scale, 530 * scale);
         QTRY_VERIFY(qobject_cast<MonitoringPage*>(home()->page()));
-        QTRY_COMPARE(textsWithoutRoom(app.get()), QStringList());
+        QTRY_VERIFY2(textsWithoutRoom(app.get()).isEmpty(),
+                     qPrintable(textsWithoutRoom(app.get()).join(QStringLiteral("; "))));
         QTest::mouseClick(home()->settingsButton(), Qt::LeftButton);
         QTRY_VERIFY(settingsPage());
         settle();
         auto* version = settingsPage()->findChild<QLabel*>(QStringLiteral("versionLine"));
         QCOMPARE(version->font().pointSizeF(), 10.5 * scale * 11 / 14);
-        QTRY_COMPARE(textsWithoutRoom(app.get()), QStringList());
+        QTRY_VERIFY2(textsWithoutRoom(app.get()).isEmpty(),
+                     qPrintable(textsWithoutRoom(app.get()).join(QStringLiteral("; "))));
         SettingsAlertDialog* dialog = leaveSettingsWithAnEdit();
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->isVisible());
-        QTRY_COMPARE(textsWithoutRoom(dialog), QStringList());
+        QTRY_VERIFY2(textsWithoutRoom(dialog).isEmpty(),
+                     qPrintable(textsWithoutRoom(dialog).join(QStringLiteral("; "))));
         dialog->reject();
         // The popup's window has a size of its own: its content must have room in it.
         PopupMenu popup(1, QJsonObject{{"started", true}}, nullptr);
@@ -418,7 +421,8 @@ private slots:
                                 .arg(popup.content()->height())
                                 .arg(needs.width())
                                 .arg(needs.height())));
-        QTRY_COMPARE(textsWithoutRoom(&popup), QStringList());
+        QTRY_VERIFY2(textsWithoutRoom(&popup).isEmpty(),
+                     qPrintable(textsWithoutRoom(&popup).join(QStringLiteral("; "))));
         app.reset();
     }
 

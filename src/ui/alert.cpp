@@ -120,7 +120,10 @@ SettingsAlertDialog* Alert::showSettingsAlert(QWidget* parent, EditingBuffer* na
     QObject::connect(dialog, &QDialog::finished, dialog, [dialog, closed = std::move(closed)](int) {
         if (closed) closed(dialog->applyFailed());
     });
-    dialog->adjustSize();
+    // As high as its message needs at its width: a window's own layout sizes it for the
+    // message's natural width, and a message that wraps more than that would be cut.
+    dialog->ensurePolished();
+    dialog->setFixedHeight(dialog->heightForWidth(dialog->width()));
     if (QWidget* window = dialog->parentWidget()) {
         const QRect area = window->geometry();
         dialog->move(area.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
