@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Reads the running program through the real AT-SPI bus, as a Linux screen reader does:
 the Monitoring list after the stand-in engine's demonstration, the engine switch read as on
-and turned off through its own action, every focusable object on both pages named.
+and turned off through its own action, every focusable object on both pages named; prints
+what it found on each page.
 Run by tools/atspi_check.sh, which starts the program; exits 1 with the reason on failure."""
 import json
 import os
@@ -69,6 +70,16 @@ def unnamed_focusable(app):
             and not node.name.strip()]
 
 
+def print_tree(node, depth=0):
+    """What a screen reader finds on the page shown: role and name of each object in sight."""
+    for child in node:
+        if child is None or not showing(child):
+            continue
+        focusable = " [focusable]" if child.getState().contains(pyatspi.STATE_FOCUSABLE) else ""
+        print(f"{'  ' * depth}{child.getRoleName()} {child.name!r}{focusable}")
+        print_tree(child, depth + 1)
+
+
 def shutdowns(record):
     try:
         with open(record) as f:
@@ -88,6 +99,7 @@ def main():
             [node.name for node in walk(find(app, pyatspi.ROLE_LIST, "Shared programs") or [])
              if node.getRole() == pyatspi.ROLE_LIST_ITEM]))
     print(f"atspi check: Monitoring reads {entries}")
+    print_tree(app)
     if not any(e.startswith("Desktop, client ") for e in entries):
         fail(f"the list reads {entries}")
     missing = unnamed_focusable(app)
@@ -113,6 +125,7 @@ def main():
     missing = unnamed_focusable(app)
     if missing:
         fail(f"focusable objects without a name on Settings: {missing}")
+    print_tree(app)
     slider = find(app, pyatspi.ROLE_SLIDER)
     digits = [node.name for node in walk(app) if node.name.startswith("PIN digit") and showing(node)]
     if len(digits) != 6:
