@@ -26,15 +26,15 @@ bool breaksLines(const QString& text) {
 }  // namespace
 
 ServiceListView::ServiceListView(QScrollArea* area, QWidget* parent)
-    : QWidget(parent), _area(area), _ruler(new Section(this)) {
+    : QWidget(parent), _viewport(area ? area->viewport() : nullptr), _ruler(new Section(this)) {
     installAccessibility();
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     _ruler->hide();
     _ruler->setAttribute(Qt::WA_DontShowOnScreen);
-    if (_area) {
-        connect(_area->verticalScrollBar(), &QScrollBar::valueChanged, this,
+    if (area) {
+        connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this,
                 &ServiceListView::placeSections);
-        _area->viewport()->installEventFilter(this);
+        _viewport->installEventFilter(this);
     }
 }
 
@@ -84,7 +84,8 @@ void ServiceListView::moveEvent(QMoveEvent* event) {
 }
 
 bool ServiceListView::eventFilter(QObject* watched, QEvent* event) {
-    if (_area && watched == _area->viewport() && event->type() == QEvent::Resize) placeSections();
+    // The type first: while the area is being taken down its other events still come here.
+    if (event->type() == QEvent::Resize && watched == _viewport) placeSections();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -165,9 +166,9 @@ void ServiceListView::placeTops() {
 }
 
 QRect ServiceListView::seen() const {
-    if (!_area || !_area->viewport()->isAncestorOf(this)) return rect();
-    const QPoint origin = mapFrom(_area->viewport(), QPoint(0, 0));
-    return QRect(origin, _area->viewport()->size()).intersected(rect());
+    if (!_viewport || !_viewport->isAncestorOf(this)) return rect();
+    const QPoint origin = mapFrom(_viewport, QPoint(0, 0));
+    return QRect(origin, _viewport->size()).intersected(rect());
 }
 
 void ServiceListView::placeSections() {

@@ -68,7 +68,7 @@ private:
     void placeSections();
     QRect seen() const;
 
-    QPointer<QScrollArea> _area;
+    QPointer<QWidget> _viewport;  // the area's, which shows part of this view
     ServiceListRef _list = std::make_shared<ServiceList>();
     QList<int> _tops{kTopMargin};  // where each entry starts; the last is the end of the list
     QHash<const Service*, Known> _known;
