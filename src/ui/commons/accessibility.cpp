@@ -100,7 +100,11 @@ class EntryItemAccessible : public QAccessibleInterface {
 public:
     EntryItemAccessible(QWidget* list, int index) : _list(list), _index(index) {}
 
-    bool isValid() const override { return _list && _index < entries()->entryCount(); }
+    // A list being taken down is no list of entries any more.
+    bool isValid() const override {
+        const AccessibleEntries* list = entries();
+        return list && _index < list->entryCount();
+    }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return _list ? _list->window()->windowHandle() : nullptr; }
     QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
@@ -138,7 +142,9 @@ public:
     QString told;
 
 private:
-    AccessibleEntries* entries() const { return dynamic_cast<AccessibleEntries*>(_list.data()); }
+    AccessibleEntries* entries() const {
+        return _list ? dynamic_cast<AccessibleEntries*>(_list.data()) : nullptr;
+    }
 
     QPointer<QWidget> _list;
     int _index;
