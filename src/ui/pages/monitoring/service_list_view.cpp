@@ -26,11 +26,9 @@ bool breaksLines(const QString& text) {
 }  // namespace
 
 ServiceListView::ServiceListView(QScrollArea* area, QWidget* parent)
-    : QWidget(parent), _viewport(area ? area->viewport() : nullptr), _ruler(new Section(this)) {
+    : QWidget(parent), _viewport(area ? area->viewport() : nullptr) {
     installAccessibility();
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    _ruler->hide();
-    _ruler->setAttribute(Qt::WA_DontShowOnScreen);
     if (area) {
         connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this,
                 &ServiceListView::placeSections);
@@ -92,6 +90,13 @@ bool ServiceListView::eventFilter(QObject* watched, QEvent* event) {
 void ServiceListView::measureWidths() {
     if (width() == _measuredWidth) return;
     _measuredWidth = width();
+    if (!_ruler) {
+        // Made with the first entry: an entry's fonts cost the first frame of an empty page
+        // a few milliseconds (each is looked up and loaded).
+        _ruler = new Section(this);
+        _ruler->hide();
+        _ruler->setAttribute(Qt::WA_DontShowOnScreen);
+    }
     _ruler->setService(
         std::make_shared<Service>(Service{QStringLiteral("X"), QStringLiteral("X")}));
     _ruler->resize(width(), _ruler->heightForWidth(width()));
@@ -136,9 +141,9 @@ int ServiceListView::heightOf(const Service& service, bool measure) {
 }
 
 void ServiceListView::placeTops() {
-    measureWidths();
     const int end = _tops.last();
     const qsizetype count = _list->size();
+    if (count > 0) measureWidths();
     _tops.resize(count + 1);
     _tops[0] = kTopMargin;
     QElapsedTimer budget;

@@ -79,7 +79,7 @@ private:
     qreal _clientRoom = 0;
     bool _statusFits = false;
     int _oneLineHeight = 0;
-    Section* _ruler;  // never shown: lays out entries that wrap
+    Section* _ruler = nullptr;  // never shown: lays out entries that wrap
     QHash<const Service*, Section*> _placed;
     QList<Section*> _spare;
     bool _placing = false;
