@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTcpServer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
@@ -217,9 +218,17 @@ int main(int argc, char** argv) {
     const qsizetype wineAt = arguments.indexOf(QStringLiteral("--wine"));
     QTemporaryDir home;
     QDir().mkpath(home.filePath("config/Varnoth"));
-    QDir().mkpath(home.filePath("run"));
-    QFile::setPermissions(home.filePath("run"),
+    // The runtime folder (the locks) in memory where there is such a file system, as a
+    // desktop session's is (/run/user/UID): on a disk each lock's sync costs about 0.4 ms.
+    const bool inMemory = QFileInfo(QStringLiteral("/dev/shm")).isWritable();
+    QTemporaryDir memory(inMemory ? QStringLiteral("/dev/shm/varnoth-bench-XXXXXX")
+                                  : home.filePath(QStringLiteral("run-XXXXXX")));
+    const QString runtime = memory.isValid() ? memory.path() : home.filePath("run");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!inMemory || !memory.isValid())
+        std::fprintf(stderr, "bench_startup: the runtime folder is on a disk, as in no session\n");
     QFile conf(home.filePath("config/Varnoth/Varnoth Desktop.conf"));
     conf.open(QIODevice::WriteOnly);
     conf.write("[General]\nconfig.hostName=Bench\n");  // a later run: it opens on Monitoring
@@ -243,7 +252,7 @@ int main(int argc, char** argv) {
     env.insert("HOME", home.path());
     env.insert("XDG_CONFIG_HOME", home.filePath("config"));
     env.insert("XDG_DATA_HOME", home.filePath("data"));
-    env.insert("XDG_RUNTIME_DIR", home.filePath("run"));
+    env.insert("XDG_RUNTIME_DIR", runtime);
     env.insert("VARNOTH_ENGINE_SCENARIO", scenario.fileName());
 
     // The bare window with one label tells how much of the difference is drawing any text.
@@ -251,7 +260,7 @@ int main(int argc, char** argv) {
     QList<Sample> ours, bare, labelled;
     run(native, bin + "/varnoth-first-frame", env, 1000);  // warms the disk cache for all
     run(native, bin + "/bare-window", env, 100, {"--label"});
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 15; ++i) {  // start-up times on a shared machine vary much
         ours << run(native, bin + "/varnoth-first-frame", env, 1500);
         bare << run(native, bin + "/bare-window", env, 1500);
         labelled << run(native, bin + "/bare-window", env, 1500, {"--label"});
