@@ -33,16 +33,25 @@ double residentMiB() {
     return bench::procMiB(QStringLiteral("/proc/self/status"), "VmRSS:");
 }
 
+// The Monitoring page shown on an empty list, as a run starts from.
+struct ShownPage {
+    ShownPage() {
+        page.resize(430, 480);
+        page.show();
+        QApplication::processEvents();
+    }
+    bool cleared = (ServiceConfig::instance().removeAll(), true);
+    ScreenRoot root;
+    const ScreenContext context{&root};
+    MonitoringPage page{context};
+};
+
 // The list alone, without the engine (the stand-in engine runs in this process, with its own
 // copy of the scenario and its own list): the services added as the channel adds them.
 double listGrowth(int services) {
-    ServiceConfig::instance().removeAll();
-    ScreenRoot root;
-    const ScreenContext context(&root);
-    MonitoringPage page(context);
-    page.resize(430, 480);
-    page.show();
-    QApplication::processEvents();
+    ShownPage shown;
+    ScreenRoot& root = shown.root;
+    MonitoringPage& page = shown.page;
     const double before = residentMiB();
     for (int i = 0; i < services; ++i)
         root.blocServices().add(AddService{QStringLiteral("Service %1").arg(i), "-", "closed"});
@@ -55,13 +64,10 @@ double listGrowth(int services) {
 
 // One run in this process: prints its figures on one line.
 int runOnce(int services, const QString& home) {
-    ServiceConfig::instance().removeAll();
-    ScreenRoot root;
-    const ScreenContext context(&root);
-    MonitoringPage page(context);
-    page.resize(430, 480);
-    page.show();
-    QApplication::processEvents();
+    ShownPage shown;
+    ScreenRoot& root = shown.root;
+    const ScreenContext& context = shown.context;
+    MonitoringPage& page = shown.page;
 
     QJsonArray steps;
     for (int i = 0; i < services; ++i) {

@@ -93,7 +93,6 @@ ServiceListRef ServiceConfig::removeAt(qsizetype index) {
 
 ServiceListRef ServiceConfig::setService(qsizetype index, const std::optional<QString>& client,
                                          std::optional<EventStatus> status) {
-    keepOrder();
     change(*(*services)[index], client, status);
     return services;
 }
