@@ -78,23 +78,6 @@ public:
     }
 };
 
-// A list of entries, or an entry read as one item: its parts are not read one by one.
-class EntryAccessible : public QAccessibleWidget {
-public:
-    EntryAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return widget()->property("accessibleText").toString();
-        return QAccessibleWidget::text(kind);
-    }
-    int childCount() const override {
-        return role() == QAccessible::ListItem ? 0 : QAccessibleWidget::childCount();
-    }
-    QAccessibleInterface* child(int index) const override {
-        return role() == QAccessible::ListItem ? nullptr : QAccessibleWidget::child(index);
-    }
-};
-
 // One entry of a list of `AccessibleEntries`, by its place in the list: it has no widget.
 class EntryItemAccessible : public QAccessibleInterface {
 public:
@@ -185,12 +168,6 @@ public:
         }
         return nullptr;
     }
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return widget()->property("accessibleText").toString();
-        return QAccessibleWidget::text(kind);
-    }
-
     // Entries read before and read otherwise now are told; entries past the end are gone.
     void changed(int countBefore) {
         const int count = _entries->entryCount();
@@ -270,12 +247,9 @@ QAccessibleInterface* ourInterface(const QString& className, QObject* object) {
     if (className == QLatin1String("FailureLines") || className == QLatin1String("Notice"))
         return new AlertAccessible(widget);
     const QString role = widget->property("accessibleRole").toString();
-    if (role == QLatin1String("list item"))
-        return new EntryAccessible(widget, QAccessible::ListItem);
     if (role == QLatin1String("list")) {
         if (auto* entries = dynamic_cast<AccessibleEntries*>(widget))
             return new EntriesAccessible(widget, entries);
-        return new EntryAccessible(widget, QAccessible::List);
     }
     return nullptr;
 }

@@ -10,11 +10,9 @@ class QWidget;
 // that need it tell what the toolkit cannot know through properties:
 //   "accessibleSelected" (bool): a page button whose page is shown;
 //   "accessibleValueText" (string): a slider's value as it is read ("120 Mbps");
-//   "accessibleRole" ("list", "list item"): a plain widget that holds entries, or an entry
-//   read as one item; a list that is also `AccessibleEntries` is read from that, entry by
-//   entry, whether or not an entry has a widget;
-//   "accessibleText" (string): the name of such an entry, kept without an event each time
-//   (thousands of entries change in a burst; the change is told only to a listening reader).
+//   "accessibleRole" ("list"): a widget that is also `AccessibleEntries`, read as a list
+//   entry by entry, whether or not an entry has a widget (the change of an entry is told
+//   only to a listening reader: thousands change in a burst).
 // Installed once, before the first such widget is made; each of them calls it.
 void installAccessibility();
 
