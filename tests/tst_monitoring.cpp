@@ -1,4 +1,5 @@
 // The Monitoring page with a real client list, on the offscreen platform.
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QTextLayout>
@@ -65,12 +66,44 @@ private slots:
         bloc().add(AddService{"Game", "-", "closed"});
         settle(page);
         QVERIFY(!page.emptySection()->isVisible());
-        QCOMPARE(shownNames(page), QStringList{"Game"});
+        // The entry's widget comes with the layout pass after the rebuild.
+        QTRY_COMPARE(shownNames(page), QStringList{"Game"});
 
         bloc().add(RemoveAllService{});
         settle(page);
         QVERIFY(page.emptySection()->isVisible());
-        QVERIFY(page.sections().isEmpty());
+        QTRY_VERIFY(page.sections().isEmpty());
+    }
+
+    // The page's first list is the model's own object, which the model grows in place; until
+    // the next frame a screen reader must read what the view laid out, not the grown list.
+    void readersSeeTheViewsSnapshotUntilTheNextFrame() {
+        MonitoringPage page(context);
+        page.resize(430, 480);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(page.shownList(), ServiceConfig::instance().services);
+        bloc().add(AddService{"Game", "-", "closed"});
+        QVERIFY(bloc().settle());  // handled now, before the page's next frame
+        QCOMPARE(ServiceConfig::instance().services->size(), 1);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(page.listView());
+        QVERIFY(list);
+        const auto readAll = [&] {
+            QStringList read;
+            for (int i = 0; i < list->childCount(); ++i) {
+                QAccessibleInterface* entry = list->child(i);
+                if (!entry || !entry->isValid() || entry->rect().height() <= 0)
+                    read << QStringLiteral("(unreadable entry %1)").arg(i);
+                else
+                    read << entry->text(QAccessible::Name);
+            }
+            return read;
+        };
+        QCOMPARE(page.shownList(), ServiceConfig::instance().services);  // no frame yet
+        QCOMPARE(readAll(), QStringList());
+        settle(page);
+        QCOMPARE(readAll(), QStringList{"Game, client -, Closed"});
+        QCOMPARE(list->child(0)->rect().height(), page.listView()->entryRect(0).height());
     }
 
     // The placeholder says what to do next: share a program while the engine is meant to

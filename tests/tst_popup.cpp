@@ -40,6 +40,23 @@ struct MainWindowPeer {
     QStringList received;
 };
 
+// Calls `seen` for each event of one type that reaches an object.
+class EventWatch : public QObject {
+public:
+    EventWatch(QObject* watched, QEvent::Type type, std::function<void()> seen)
+        : _type(type), _seen(std::move(seen)) {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == _type) _seen();
+        return false;
+    }
+
+private:
+    QEvent::Type _type;
+    std::function<void()> _seen;
+};
+
 QByteArray rawFrame(const QByteArray& body, qint32 length) {
     QByteArray out(4, '\0');
     qToBigEndian<qint32>(length, out.data());
@@ -102,14 +119,27 @@ private slots:
         QCOMPARE(popup->content()->startSwitch()->value(), on);
     }
 
+    // Timed from the popup's answer (after it began counting) to its hide event, so that a
+    // busy machine can only make the countdown look longer, never shorter.
     void countdownHidesAfterThreeTicks() {
         openPopup();
-        sendToPopup("StartTimer");
-        QTest::qWait(tick * 2 + tick / 2);
-        QVERIFY(popup->isVisible());
-        QTRY_VERIFY(!popup->isVisible());
+        const int longTick = qMax(tick, 200);
+        PopupMenu::tickMs = longTick;
+        const auto restore = qScopeGuard([this] { PopupMenu::tickMs = tick; });
+        QElapsedTimer sinceStart;
+        qint64 hiddenAfter = -1;
+        EventWatch hides(popup.get(), QEvent::Hide,
+                         [&] { hiddenAfter = sinceStart.isValid() ? sinceStart.elapsed() : 0; });
+        main->channel.send(1, "onSend", "StartTimer", [&](bool ok, const QString&) {
+            if (ok) sinceStart.start();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(hiddenAfter >= 0, 20 * longTick);
+        QVERIFY(sinceStart.isValid());
+        // A coarse timer may fire up to 5% early; a tick short would be two ticks.
+        QVERIFY2(hiddenAfter >= longTick * 5 / 2,
+                 qPrintable(QStringLiteral("hidden after %1 ms").arg(hiddenAfter)));
         QTRY_COMPARE(main->received, QStringList{"1:MenuClosed"});
-        QTest::qWait(tick * 4);
+        QTest::qWait(longTick * 4);
         QCOMPARE(main->received, QStringList{"1:MenuClosed"});  // once
     }
 
@@ -126,16 +156,26 @@ private slots:
         QTRY_COMPARE(main->received, QStringList{"1:MenuClosed"});
     }
 
+    // The second call comes in the countdown's last tick, whatever the machine's pace, and
+    // the popup then stays for a whole countdown more.
     void secondStartTimerStartsAgain() {
         openPopup();
-        PopupMenu::tickMs = 200;
+        const int longTick = qMax(tick, 400);
+        PopupMenu::tickMs = longTick;
+        const auto restore = qScopeGuard([this] { PopupMenu::tickMs = tick; });
         sendToPopup("StartTimer");
-        QTest::qWait(400);  // two ticks of three
-        sendToPopup("StartTimer");
-        QTest::qWait(500);
-        QVERIFY(popup->isVisible());  // 900 ms after the first, 500 after the second
-        QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), 1000);
-        PopupMenu::tickMs = tick;
+        QTRY_COMPARE_WITH_TIMEOUT(popup->_ticks, 2, 20 * longTick);
+        QElapsedTimer sinceSecond;
+        qint64 hiddenAfter = -1;
+        EventWatch hides(popup.get(), QEvent::Hide,
+                         [&] { hiddenAfter = sinceSecond.isValid() ? sinceSecond.elapsed() : 0; });
+        main->channel.send(1, "onSend", "StartTimer", [&](bool ok, const QString&) {
+            if (ok) sinceSecond.start();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(hiddenAfter >= 0, 20 * longTick);
+        QVERIFY(sinceSecond.isValid());
+        QVERIFY2(hiddenAfter >= longTick * 5 / 2,
+                 qPrintable(QStringLiteral("hidden %1 ms after the second call").arg(hiddenAfter)));
     }
 
     void switchSendsStartOnceAndIncomingStartSendsNothing() {

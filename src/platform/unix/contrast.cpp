@@ -5,3 +5,7 @@ bool highContrastOn() {
     // own; the program's colours stay.
     return false;
 }
+
+double systemTextScale(double) {
+    return 1.0;
+}

@@ -14,18 +14,6 @@ namespace style {
 namespace {
 std::optional<bool> g_highContrast;
 std::optional<qreal> g_textScale;
-
-// The size the platform's text has when nothing is enlarged; Windows' "Make text bigger"
-// grows the system's font from it.
-qreal platformTextScale() {
-#ifdef Q_OS_WIN
-    constexpr qreal kUsualPoints = 9.0;
-    const qreal points = QApplication::font().pointSizeF();
-    return points > 0 ? qMax<qreal>(1.0, points / kUsualPoints) : 1.0;
-#else
-    return 1.0;
-#endif
-}
 }  // namespace
 
 bool highContrast() {
@@ -38,7 +26,7 @@ void setHighContrastForTesting(bool on) {
 }
 
 qreal textScale() {
-    if (!g_textScale) g_textScale = platformTextScale();
+    if (!g_textScale) g_textScale = systemTextScale(QApplication::font().pointSizeF());
     return *g_textScale;
 }
 

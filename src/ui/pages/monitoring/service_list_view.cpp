@@ -38,10 +38,10 @@ ServiceListView::ServiceListView(QScrollArea* area, QWidget* parent)
 
 void ServiceListView::setList(const ServiceListRef& list) {
     const int before = entryCount();
-    _list = list ? list : std::make_shared<ServiceList>();
+    _list = list ? *list : ServiceList();
     // Heights of entries long gone are dropped now and then; those still listed are found
     // again from their texts.
-    if (_known.size() > 2 * _list->size() + 256) _known.clear();
+    if (_known.size() > 2 * _list.size() + 256) _known.clear();
     placeTops();
     placeSections();
     entriesChanged(this, before);
@@ -55,11 +55,11 @@ QList<Section*> ServiceListView::sections() const {
 }
 
 int ServiceListView::entryCount() const {
-    return static_cast<int>(_list->size());
+    return static_cast<int>(_list.size());
 }
 
 QString ServiceListView::entryText(int index) const {
-    return Section::spokenText(*_list->at(index));
+    return Section::spokenText(*_list.at(index));
 }
 
 QRect ServiceListView::entryRect(int index) const {
@@ -67,7 +67,7 @@ QRect ServiceListView::entryRect(int index) const {
 }
 
 QSize ServiceListView::sizeHint() const {
-    return {100, _list->isEmpty() ? 0 : _tops.last()};
+    return {100, _list.isEmpty() ? 0 : _tops.last()};
 }
 
 void ServiceListView::resizeEvent(QResizeEvent* event) {
@@ -142,7 +142,7 @@ int ServiceListView::heightOf(const Service& service, bool measure) {
 
 void ServiceListView::placeTops() {
     const int end = _tops.last();
-    const qsizetype count = _list->size();
+    const qsizetype count = _list.size();
     if (count > 0) measureWidths();
     _tops.resize(count + 1);
     _tops[0] = kTopMargin;
@@ -151,7 +151,7 @@ void ServiceListView::placeTops() {
     bool spent = false;
     bool unmeasured = false;
     for (qsizetype i = 0; i < count; ++i) {
-        int height = heightOf(*_list->at(i), !spent);
+        int height = heightOf(*_list.at(i), !spent);
         if (height < 0) {
             height = _oneLineHeight;
             unmeasured = true;
@@ -196,7 +196,7 @@ void ServiceListView::placeSections() {
         QHash<const Service*, Section*> placed;
         QList<int> unplaced;
         for (int i : std::as_const(wanted)) {
-            const Service* service = _list->at(i).get();
+            const Service* service = _list.at(i).get();
             if (Section* section = _placed.take(service))
                 placed.insert(service, section);
             else
@@ -207,14 +207,14 @@ void ServiceListView::placeSections() {
             _spare << gone;
         }
         for (int i : std::as_const(unplaced)) {
-            const Service* service = _list->at(i).get();
+            const Service* service = _list.at(i).get();
             if (placed.contains(service)) continue;  // listed twice: shown once
             placed.insert(service, _spare.isEmpty() ? new Section(this) : _spare.takeLast());
         }
         _placed = placed;
         bool moved = false;
         for (int i : std::as_const(wanted)) {
-            const ServicePtr& service = _list->at(i);
+            const ServicePtr& service = _list.at(i);
             Section* section = _placed.value(service.get());
             if (!section) continue;
             section->setService(service);

@@ -30,8 +30,11 @@ public:
     // Entries are placed for what `area` shows of the view; without an area, for all of it.
     explicit ServiceListView(QScrollArea* area = nullptr, QWidget* parent = nullptr);
 
+    // Takes a snapshot: the publisher may go on changing the list object it handed over (the
+    // model publishes its own list), and what is laid out, measured and read must not move
+    // under the view before the next call.
     void setList(const ServiceListRef& list);
-    const ServiceListRef& list() const { return _list; }
+    const ServiceList& entries() const { return _list; }
     // Every entry's height is known (none counts as one line while waiting to be measured).
     bool measured() const { return !_measurePosted; }
     // The entries that have a widget, top to bottom.
@@ -69,7 +72,7 @@ private:
     QRect seen() const;
 
     QPointer<QWidget> _viewport;  // the area's, which shows part of this view
-    ServiceListRef _list = std::make_shared<ServiceList>();
+    ServiceList _list;  // implicitly shared: a copy costs nothing until the publisher changes it
     QList<int> _tops{kTopMargin};  // where each entry starts; the last is the end of the list
     QHash<const Service*, Known> _known;
     // For the width the entries were measured at: the room of each text and the height of an
