@@ -124,10 +124,20 @@ void AdminServer::inspect(QSslSocket* socket) {
     }
     QWebSocketServer* target = nullptr;
     if (head->path == kAdminPath) {
+        // For tests: an endpoint that completes TLS and never answers the upgrade.
+        if (qEnvironmentVariable("VARNOTH_ENGINE_STALL") == QLatin1String("http")) {
+            disconnect(socket, nullptr, this, nullptr);
+            qDeleteAll(socket->findChildren<QTimer*>());
+            return;
+        }
         if (!isAdmin(head->headers.value("authorization"), _config.adminKey) ||
             qEnvironmentVariableIsSet("VARNOTH_ENGINE_REFUSE_AUTH")) {
             record({{QStringLiteral("event"), QStringLiteral("admin.refused")}});
-            answer(socket, 401, "Unauthorized", "WWW-Authenticate: Basic realm=\"varnoth\"\r\n");
+            // For tests: a reason phrase of any length.
+            const int reasonBytes = qEnvironmentVariableIntValue("VARNOTH_ENGINE_REASON_BYTES");
+            QByteArray reason("Unauthorized");
+            if (reasonBytes > reason.size()) reason += QByteArray(reasonBytes - reason.size(), 'x');
+            answer(socket, 401, reason, "WWW-Authenticate: Basic realm=\"varnoth\"\r\n");
             return;
         }
         target = &_adminWs;

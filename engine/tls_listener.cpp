@@ -12,6 +12,8 @@ void TlsListener::incomingConnection(qintptr descriptor) {
         return;
     }
     socket->setSslConfiguration(_tls);
+    // For tests: a peer that takes the connection and never begins its handshake.
+    if (qEnvironmentVariable("VARNOTH_ENGINE_STALL") == QLatin1String("tls")) return;
     auto* timeout = new QTimer(socket);
     timeout->setSingleShot(true);
     // Until its handshake is done, the connection is ours to drop.

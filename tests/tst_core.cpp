@@ -1,5 +1,7 @@
 // The engine controller against the real stand-in engine over real TLS.
+#include <QFileInfo>
 #include <QJsonArray>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QWebSocket>
 
@@ -7,6 +9,7 @@
 #include "blocs/services_bloc.h"
 #include "blocs/start_bloc.h"
 #include "models/service.h"
+#include "models/text_limit.h"
 #include "services/core.h"
 #include "services/user_preferences.h"
 #include "test_support.h"
@@ -291,6 +294,47 @@ private slots:
         QVERIFY(testing::engineRecord(QStringLiteral("shutdown")).isEmpty());
         core.shutdown();  // a stop clears it
         QVERIFY(core.monitoringProblem().isEmpty());
+    }
+
+    // An endpoint that says too much, or nothing at all: the lasting line says why in a few
+    // words, and the log holds no more than a few lines' worth.
+    void hostileEndpointIsToldBriefly_data() {
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("8 MB reason phrase")
+            << QByteArray("VARNOTH_ENGINE_REASON_BYTES") << QByteArray::number(8 << 20)
+            << QStringLiteral("Unauthorizedxxx");
+        QTest::newRow("no TLS handshake") << QByteArray("VARNOTH_ENGINE_STALL") << QByteArray("tls")
+                                          << QStringLiteral("did not answer within 1.5 seconds");
+        QTest::newRow("no HTTP answer") << QByteArray("VARNOTH_ENGINE_STALL") << QByteArray("http")
+                                        << QStringLiteral("did not answer within 1.5 seconds");
+    }
+    void hostileEndpointIsToldBriefly() {
+        QFETCH(QByteArray, variable);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, says);
+        qputenv(variable, value);
+        if (variable == "VARNOTH_ENGINE_REASON_BYTES") qputenv("VARNOTH_ENGINE_REFUSE_AUTH", "1");
+        const int usual = Core::handshakeTimeoutMs;
+        Core::handshakeTimeoutMs = 1500;
+        const auto restore = qScopeGuard([&] {
+            qunsetenv(variable);
+            qunsetenv("VARNOTH_ENGINE_REFUSE_AUTH");
+            Core::handshakeTimeoutMs = usual;
+            core.shutdown();
+        });
+        testing::clearEngineRecord();
+        const qint64 logBefore = QFileInfo(testing::logPath()).size();
+        QSignalSpy failed(&core, &Core::channelFailed);
+        core.startup({});
+        QVERIFY(failed.wait(20000));
+        const QString problem = core.monitoringProblem();
+        QVERIFY2(problem.contains(says), qPrintable(problem.left(300)));
+        QVERIFY(problem.size() <= kMaxShownCharacters + 1);
+        QVERIFY(failed.first()[0].toString().size() <= kMaxShownCharacters + 1);
+        QVERIFY(QFileInfo(testing::logPath()).size() - logBefore < 8 * 1024);
+        QVERIFY(testing::engineRecord(QStringLiteral("shutdown")).isEmpty());  // still running
     }
 
     // An engine may keep the start-up text's pointer instead of copying it, also across a

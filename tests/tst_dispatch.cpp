@@ -153,6 +153,7 @@ private slots:
 
     void serviceConnectedIsLogged() {
         Window w;
+        core.logEditor.saveLine(QStringLiteral("before"));  // not a repeat of earlier cases
         dispatch(w, {connected("Game")});
         QVERIFY(testing::logText().endsWith(QLatin1String("]service is connected.")));
     }
@@ -330,6 +331,24 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(describe(config.services), QStringLiteral("Final|-|0"), 20000);
         QVERIFY(mostMessages <= Core::kWaitingLimit);
         QVERIFY(mostEvents <= Core::kWaitingLimit + 3);
+    }
+
+    // Huge messages weigh what they are: what waits stays within the byte budget, whatever
+    // their count.
+    void hugeMessagesAreHeldBackByTheirSize() {
+        Window w;
+        QList<QByteArray> messages;
+        const QByteArray padding(1 << 20, 'x');  // a megabyte each
+        for (int i = 0; i < 40; ++i)
+            messages << "{\"subject\":\"re:get.config\",\"body\":{\"message\":\"" + padding +
+                            "\"}}";
+        messages << connected("Final");
+        startWith(w, messages);
+        qsizetype mostBytes = 0;
+        connect(core.webSocket, &QWebSocket::textMessageReceived, this,
+                [&] { mostBytes = std::max(mostBytes, core.waitingBytes()); });
+        QTRY_COMPARE_WITH_TIMEOUT(describe(config.services), QStringLiteral("Final|-|0"), 30000);
+        QVERIFY2(mostBytes <= Core::kWaitingBytes, qPrintable(QString::number(mostBytes)));
     }
 
     void windowlessModeIgnoresMessages() {

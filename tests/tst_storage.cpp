@@ -3,8 +3,14 @@
 #include <QMap>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <sys/stat.h>
+#endif
 
 #include "services/clock.h"
 #include "services/log_editor.h"
@@ -274,7 +280,11 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("folder blocked") << "folder" << QString();
 #ifdef Q_OS_LINUX
-        QTest::newRow("disk full") << "full" << QString::fromLocal8Bit(std::strerror(ENOSPC));
+        // The system's own reason for a write that fails (as a full disk's would).
+        QTest::newRow("file size limit") << "limit" << QString::fromLocal8Bit(std::strerror(EFBIG));
+        // Opening a pipe to write would wait for a reader for ever.
+        QTest::newRow("a pipe") << "pipe" << QStringLiteral("it is not a regular file");
+        QTest::newRow("a device") << "device" << QStringLiteral("it is not a regular file");
 #endif
     }
     void unwritableLogIsToldOnceAndShownUntilMended() {
@@ -287,12 +297,30 @@ private slots:
             QVERIFY(blocker.open(QIODevice::WriteOnly));
         } else {
             QVERIFY(QDir().mkpath(folder));
-            QVERIFY(QFile::link(QStringLiteral("/dev/full"), testing::logPath()));
         }
+#ifdef Q_OS_LINUX
+        if (cause == "pipe") QCOMPARE(mkfifo(QFile::encodeName(testing::logPath()), 0600), 0);
+        if (cause == "device")
+            QVERIFY(QFile::link(QStringLiteral("/dev/full"), testing::logPath()));
+        // The log may grow no further than it is.
+        struct rlimit before {};
+        getrlimit(RLIMIT_FSIZE, &before);
+        const auto restore = qScopeGuard([&] {
+            setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, SIG_DFL);
+        });
+        if (cause == "limit") {
+            LogEditor().saveLine(QStringLiteral("the last entry that fits"));
+            std::signal(SIGXFSZ, SIG_IGN);
+            struct rlimit limit = before;
+            limit.rlim_cur = rlim_t(QFileInfo(testing::logPath()).size());
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        }
+#endif
         QSignalSpy failed(&LogHealth::instance(), &LogHealth::failed);
         FailureBoard& board = FailureBoard::instance();
         LogEditor log;
-        for (int i = 0; i < 3; ++i) log.saveLine(QStringLiteral("entry"));
+        for (int i = 0; i < 3; ++i) log.saveLine(QStringLiteral("entry %1").arg(i));
         QCOMPARE(failed.size(), 1);
         const QString line = board.line(FailureBoard::Kind::log);
         QVERIFY2(line.startsWith(
@@ -304,6 +332,10 @@ private slots:
         // Mended: the next entry is written and the line goes.
         if (cause == "folder") {
             QFile::remove(folder);
+        } else if (cause == "limit") {
+#ifdef Q_OS_LINUX
+            setrlimit(RLIMIT_FSIZE, &before);
+#endif
         } else {
             QFile::remove(testing::logPath());
         }
@@ -311,6 +343,37 @@ private slots:
         QVERIFY(board.line(FailureBoard::Kind::log).isEmpty());
         QVERIFY(testing::logText().endsWith(QLatin1String("written again")));
         QVERIFY(LogHealth::instance().failure().isEmpty());
+    }
+
+    // A log that grew to its limit is moved aside once (a huge one found at start too, unread),
+    // and a flood of one entry is written a few times and then counted.
+    void logIsBoundedInSizeAndFloods() {
+        LogEditor first;
+        first.saveLine(QStringLiteral("old"));
+        {
+            QFile grown(testing::logPath());
+            QVERIFY(grown.open(QIODevice::Append));
+            QVERIFY(grown.resize(LogEditor::kMaxLogBytes * 3));  // left by an older version
+        }
+        LogEditor log;
+        log.saveLine(QStringLiteral("after the move"));
+        QCOMPARE(QFileInfo(testing::logPath() + ".1").size(), LogEditor::kMaxLogBytes * 3);
+        QVERIFY(testing::logText().endsWith(QLatin1String("]after the move")));
+        QVERIFY(QFileInfo(testing::logPath()).size() < 100);
+        // Once more: the predecessor is replaced, never a third file.
+        QVERIFY(QFile::resize(testing::logPath(), LogEditor::kMaxLogBytes - 10));
+        log.saveLine(QStringLiteral("second move"));
+        QCOMPARE(QFileInfo(testing::logPath() + ".1").size(), LogEditor::kMaxLogBytes - 10);
+        QVERIFY(!QFileInfo::exists(testing::logPath() + ".2"));
+
+        for (int i = 0; i < 1000; ++i) log.saveLine(QStringLiteral("service is connected."));
+        log.saveLine(QStringLiteral("something else"));
+        const QString text = testing::logText();
+        QCOMPARE(text.count(QLatin1String("]service is connected.")), LogEditor::kRepeatsWritten);
+        QVERIFY2(text.contains(QStringLiteral("](the entry before was repeated %1 more times)")
+                                   .arg(1000 - LogEditor::kRepeatsWritten)),
+                 qPrintable(text.right(400)));
+        QVERIFY(text.endsWith(QLatin1String("]something else")));
     }
 
     void logLineFormat() {

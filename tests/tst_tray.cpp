@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QScreen>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -27,6 +28,7 @@ private:
 
 private slots:
     void initTestCase() {
+        SystemTray::noticeGapMs = 300;
         UserPreferences::instance().init();
         Core::instance().init();
     }
@@ -289,6 +291,7 @@ private slots:
     void establishedClientIsAnnouncedWhileHidden() {
         QFETCH(bool, visible);
         QFETCH(QStringList, messages);
+        QTest::qWait(2 * SystemTray::noticeGapMs);
         window->visible = visible;
         tray->messages.clear();
         ServiceConfig::instance().removeAll();
@@ -304,9 +307,11 @@ private slots:
     }
 
     // Each client that becomes established is announced, also when it leaves again before any
-    // list is read, and again when it comes back; one that stays established is told once.
-    void everyEstablishmentIsAnnounced() {
+    // list is read; within the gap after a notification each service is told once, at its
+    // end, and a burst of several as their count.
+    void establishmentsAreAnnouncedWithinBounds() {
         window->visible = false;
+        QTest::qWait(2 * SystemTray::noticeGapMs);  // an earlier test's gap is over
         tray->messages.clear();
         ServiceConfig::instance().removeAll();
         BlocServices bloc;
@@ -317,11 +322,48 @@ private slots:
         bloc.add(SetService{"Game", std::nullopt, EventStatus::ready});
         bloc.add(SetService{"Chat", "Laptop", EventStatus::established});
         bloc.add(SetService{"Chat", "Laptop", EventStatus::established});
-        bloc.add(SetService{"Game", std::nullopt, EventStatus::established});
+        bloc.add(SetService{"Chat", std::nullopt, EventStatus::ready});
+        bloc.add(SetService{"Chat", "Laptop", EventStatus::established});
         QTRY_VERIFY(!bloc.hasPendingEvents());
-        QCOMPARE(tray->messages, (QStringList{"Varnoth Desktop: Pixel 8 is connected to Game",
-                                              "Varnoth Desktop: Laptop is connected to Chat",
-                                              "Varnoth Desktop: Pixel 8 is connected to Game"}));
+        QCOMPARE(tray->messages, QStringList{"Varnoth Desktop: Pixel 8 is connected to Game"});
+        QTRY_COMPARE(tray->messages, (QStringList{"Varnoth Desktop: Pixel 8 is connected to Game",
+                                                  "Varnoth Desktop: Laptop is connected to Chat"}));
+
+        // A flapping crowd: 50 services, each established and dropped 40 times.
+        QTest::qWait(2 * SystemTray::noticeGapMs);  // the gap is over
+        tray->messages.clear();
+        for (int round = 0; round < 40; ++round) {
+            for (int i = 0; i < 50; ++i) {
+                const QString name = QStringLiteral("Service %1").arg(i);
+                if (round == 0) bloc.add(AddService{name, "-", "closed"});
+                bloc.add(SetService{name, "Phone", EventStatus::established});
+                bloc.add(SetService{name, std::nullopt, EventStatus::ready});
+            }
+        }
+        QTRY_VERIFY(!bloc.hasPendingEvents());
+        QTRY_COMPARE(tray->messages.size(), 2);
+        QCOMPARE(tray->messages[0],
+                 QStringLiteral("Varnoth Desktop: Phone is connected to Service 0"));
+        // Service 0, told first, came again within the gap: fifty services.
+        QCOMPARE(tray->messages[1], QStringLiteral("Varnoth Desktop: 50 clients connected"));
+        QTest::qWait(2 * SystemTray::noticeGapMs);
+        QCOMPARE(tray->messages.size(), 2);  // nothing more after a quiet gap
+    }
+
+    // A name that carries direction controls cannot reorder the notification's own words.
+    void outsideTextIsIsolatedInNotifications() {
+        window->visible = false;
+        QTest::qWait(2 * SystemTray::noticeGapMs);
+        tray->messages.clear();
+        ServiceConfig::instance().removeAll();
+        BlocServices bloc;
+        systemTray.followClientList(bloc);
+        const QString name = QStringLiteral("report") + QChar(0x202E) + QStringLiteral("txt.exe");
+        bloc.add(AddService{name, "-", "closed"});
+        bloc.add(SetService{name, "Pixel 8", EventStatus::established});
+        QTRY_COMPARE(tray->messages.size(), 1);
+        QCOMPARE(tray->messages[0], QStringLiteral("Varnoth Desktop: Pixel 8 is connected to ") +
+                                        QChar(0x2068) + name + QChar(0x2069));
     }
 };
 

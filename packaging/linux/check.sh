@@ -18,6 +18,7 @@ trap 'DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get purge -y -q varnot
 home=$(mktemp -d)
 (cd "$home" && HOME="$home" XDG_CONFIG_HOME= XDG_DATA_HOME= varnoth /help)
 echo "varnoth /help: exit 0"
+"$root/tools/check_runpath.sh" /usr/libexec/varnoth-desktop
 version=$(HOME="$home" varnoth --version)
 rm -rf "$home"
 [[ "$version" == "Varnoth Desktop "* ]] || { echo "unexpected --version: $version"; exit 1; }

@@ -1,6 +1,7 @@
 #include "models/text_limit.h"
 
 #include <QTextBoundaryFinder>
+#include <algorithm>
 
 int utf8Length(const QString& text) {
     int bytes = 0;
@@ -23,13 +24,16 @@ int utf8Length(const QString& text) {
 }
 
 QString cutToUtf8Bytes(const QString& text, int maxBytes) {
-    if (utf8Length(text) <= maxBytes) return text;
+    // Every code unit is at least a byte: what can be kept lies in this prefix, whose end is
+    // past the limit and so never taken for a boundary (a stored name may be megabytes).
+    const QString head = text.left(qsizetype(maxBytes) + 1);
+    if (head.size() == text.size() && utf8Length(text) <= maxBytes) return text;
     QString kept;
     int count = 0;
-    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, head);
     qsizetype start = 0;
     for (qsizetype end = clusters.toNextBoundary(); end != -1; end = clusters.toNextBoundary()) {
-        const QString cluster = text.mid(start, end - start);
+        const QString cluster = head.mid(start, end - start);
         const int size = utf8Length(cluster);
         if (count + size > maxBytes) break;
         kept += cluster;
@@ -37,4 +41,45 @@ QString cutToUtf8Bytes(const QString& text, int maxBytes) {
         start = end;
     }
     return kept;
+}
+
+QString cutToShow(const QString& text, int maxCharacters) {
+    if (text.size() <= maxCharacters) return text;
+    // Boundaries are looked for in a prefix only: finding them costs as much as the text is
+    // long. A cluster longer than eight code units a character is cut where the prefix ends.
+    const QString prefix = text.left(qsizetype(maxCharacters) * 8);
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, prefix);
+    qsizetype end = 0;
+    for (int n = 0; n < maxCharacters; ++n) {
+        const qsizetype next = clusters.toNextBoundary();
+        if (next < 0) break;
+        end = next;
+    }
+    if (end >= text.size()) return text;
+    return text.left(end) + QChar(0x2026);
+}
+
+QString isolatedOutside(const QString& text, int maxCharacters) {
+    const QString shown = cutToShow(text, maxCharacters);
+    // Only a text that can move the words around it is wrapped: a plain one stays as it is.
+    const bool moves = std::any_of(shown.cbegin(), shown.cend(), [](QChar c) {
+        switch (c.direction()) {
+            case QChar::DirR:
+            case QChar::DirAL:
+            case QChar::DirRLE:
+            case QChar::DirRLO:
+            case QChar::DirLRE:
+            case QChar::DirLRO:
+            case QChar::DirPDF:
+            case QChar::DirRLI:
+            case QChar::DirLRI:
+            case QChar::DirFSI:
+            case QChar::DirPDI:
+                return true;
+            default:
+                return false;
+        }
+    });
+    // A PDI ends every embedding and override opened inside its isolate.
+    return moves ? QChar(0x2068) + shown + QChar(0x2069) : shown;
 }

@@ -10,3 +10,15 @@ int utf8Length(const QString& text);
 // The longest start of `text` of at most `maxBytes` UTF-8 bytes that ends between whole
 // user-perceived characters (extended grapheme clusters).
 QString cutToUtf8Bytes(const QString& text, int maxBytes);
+
+// What is shown of a text from outside (the engine, a client): at most this many
+// user-perceived characters, the rest cut off with an ellipsis before anything is laid out,
+// logged or sent on, so that a huge text costs what a short one does. More than three lines
+// of the window hold.
+constexpr int kMaxShownCharacters = 512;
+QString cutToShow(const QString& text, int maxCharacters = kMaxShownCharacters);
+
+// A text from outside as it stands inside one of our sentences: cut to show, and, when it
+// holds right-to-left letters or direction controls, isolated (FIRST STRONG ISOLATE ... POP
+// DIRECTIONAL ISOLATE), so that it cannot reorder our own words around it.
+QString isolatedOutside(const QString& text, int maxCharacters = kMaxShownCharacters);

@@ -6,12 +6,14 @@
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QSslError>
+#include <QTimer>
 #include <QUrl>
 #include <QWebSocket>
 #include <cmath>
 #include <utility>
 
 #include "models/service.h"
+#include "models/text_limit.h"
 #include "platform/diagnostics.h"
 #include "platform/engine_library.h"
 #include "platform/loopback_listener.h"
@@ -106,7 +108,8 @@ qint64 Core::bitsPerSecond(double megabits) {
 QString Core::startupText(const QString& adminKey, const QString& hostName,
                           const QString& pairingCode, double bitrate) {
     return QStringLiteral("{\n  \"adminKey\":\"") + escapeJson(adminKey) +
-           QStringLiteral("\", \n  \"config\":\n  {\n    \"hostName\":\"") + escapeJson(hostName) +
+           QStringLiteral("\", \n  \"config\":\n  {\n    \"hostName\":\"") +
+           escapeJson(cutToUtf8Bytes(hostName, kMaxNameBytes)) +
            QStringLiteral("\", \n    \"pairingCode\":\"") + escapeJson(pairingCode) +
            QStringLiteral("\", \n    \"maxBitRate\":") + QString::number(bitsPerSecond(bitrate)) +
            QStringLiteral("\n    }\n  }\n");
@@ -118,7 +121,9 @@ QStringList Core::setConfigMessages(double bitrate, const QString& hostName,
         QStringLiteral("{\n  \"subject\": \"set.config\",\n  \"body\":\n  {\n    ");
     const QString tail = QStringLiteral("\n    }\n  }\n");
     return {
-        head + QStringLiteral("\"hostName\": \"") + escapeJson(hostName) + QLatin1Char('"') + tail,
+        // A stored name may be longer than the field allows; the engine takes this much.
+        head + QStringLiteral("\"hostName\": \"") +
+            escapeJson(cutToUtf8Bytes(hostName, kMaxNameBytes)) + QLatin1Char('"') + tail,
         head + QStringLiteral("\"pairingCode\": \"") + escapeJson(pinNumber.join(QString())) +
             QLatin1Char('"') + tail,
         head + QStringLiteral("\"maxBitRate\": ") + QString::number(bitsPerSecond(bitrate)) + tail,
@@ -168,8 +173,10 @@ void Core::setMonitoringProblem(const QString& problem) {
     emit monitoringProblemChanged(problem);
 }
 
-void Core::channelNotOpened(const QString& reason) {
-    // The engine runs and serves its clients; only what it reports is out of reach.
+void Core::channelNotOpened(const QString& whole) {
+    // The engine runs and serves its clients; only what it reports is out of reach. The
+    // reason may carry what the peer said (an HTTP reason phrase of any length).
+    const QString reason = cutToShow(whole);
     retire(_connecting);
     _saveLog(QStringLiteral("[core] Websocket Error: ") + LogEditor::escaped(reason));
     setMonitoringProblem(reason);
@@ -240,6 +247,15 @@ void Core::openChannel(const ScreenContext& context, quint16 port, const QString
         socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
         [this, socket](QAbstractSocket::SocketError) { channelNotOpened(socket->errorString()); });
 
+    // A peer that takes the connection and then says nothing (no TLS, no HTTP answer) would
+    // leave the user without a word for ever.
+    QTimer::singleShot(handshakeTimeoutMs, socket, [this, socket] {
+        if (_connecting != socket) return;
+        channelNotOpened(
+            QStringLiteral("the engine's admin endpoint did not answer within %1 seconds")
+                .arg(handshakeTimeoutMs / 1000.0));
+    });
+
     QNetworkRequest request(url);
     const QByteArray credentials = QByteArray("admin:") + adminKey.toUtf8();
     request.setRawHeader("Authorization", "Basic " + credentials.toBase64());
@@ -259,10 +275,10 @@ void Core::attachListeners(QWebSocket* socket, const ScreenContext& context) {
     });
     connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
             [this, socket, context, stopped](QAbstractSocket::SocketError) {
-                _saveLog(QStringLiteral("[core] Websocket Error: ") +
-                         LogEditor::escaped(socket->errorString()));
-                emit channelFailed(socket->errorString());
-                if (!std::exchange(*stopped, true)) channelEnded(socket, socket->errorString());
+                const QString error = cutToShow(socket->errorString());
+                _saveLog(QStringLiteral("[core] Websocket Error: ") + LogEditor::escaped(error));
+                emit channelFailed(error);
+                if (!std::exchange(*stopped, true)) channelEnded(socket, error);
             });
 }
 
@@ -282,6 +298,7 @@ void Core::shutdown(const ScreenContext& context) {
     }
     serviceConfig.removeAll();
     _received.clear();
+    _receivedBytes = 0;
     if (ClientList* list = context.clientList()) list->post(RemoveAllService{});
     _shutdown();
     _startupTexts.clear();  // the engine is down: nobody reads them any more
@@ -328,18 +345,24 @@ void Core::receive(const ScreenContext& context, const QString& text) {
     // One read may bring thousands of messages: they are decoded a few milliseconds' worth
     // per turn of the loop, so that the window keeps painting.
     _received.push_back({context, text});
+    _receivedBytes += text.size() * qsizetype(sizeof(QChar));
     if (!std::exchange(_decodePosted, true)) {
         QMetaObject::invokeMethod(this, &Core::decodeReceived, Qt::QueuedConnection);
     }
     // A peer that sends faster than the list can follow is held back: beyond the limit what
     // waits is decoded and handled now, and meanwhile its further messages stay in the
     // socket and, beyond that, in the peer.
-    if (_received.size() > size_t(kWaitingLimit)) {
+    // Bounded in bytes too: a few huge messages weigh what thousands of small ones do.
+    const auto over = [this] {
+        return _received.size() > size_t(kWaitingLimit) || _receivedBytes > kWaitingBytes;
+    };
+    if (over()) {
         if (!std::exchange(_holding, true))
-            qCDebug(lcAdmin) << "holding the engine back:" << _received.size() << "messages wait";
+            qCDebug(lcAdmin) << "holding the engine back:" << _received.size() << "messages,"
+                             << _receivedBytes << "bytes wait";
         // One decoded now for each that arrives beyond the limit: a read of thousands then
         // costs each message what a trickle does, instead of one long pause.
-        while (_received.size() > size_t(kWaitingLimit)) {
+        while (over() && !_received.empty()) {
             decodeNext();
             ClientList* list = context.clientList();
             // Inside one of the list's handlers nothing can move: read on.
@@ -351,6 +374,7 @@ void Core::receive(const ScreenContext& context, const QString& text) {
 void Core::decodeNext() {
     const Received next = std::move(_received.front());
     _received.pop_front();
+    _receivedBytes -= next.text.size() * qsizetype(sizeof(QChar));
     if (const auto status = statusFromJson(next.text)) {
         _parseStatus(next.context, *status);
     } else {
@@ -429,11 +453,17 @@ void Core::_parseStatus(const ScreenContext& context, const Status& status) {
     } else if (status.subject == QLatin1String("re:get.config")) {
         _saveLog(QStringLiteral("[core] Get config: ") + LogEditor::escaped(body.toLogText()));
     } else if (status.subject == QLatin1String("err:set.config")) {
+        // What the engine says is bounded before anyone shows or logs it: a few errors, each
+        // cut to what a line can show.
         QStringList errors;
         if (body.details && body.details->errors) {
-            for (const QJsonValue& item : *body.details->errors) errors << jsonValueText(item);
+            for (const QJsonValue& item : *body.details->errors) {
+                if (errors.size() == kMaxConfigErrors) break;
+                errors << cutToShow(jsonValueText(item), kMaxConfigErrorCharacters);
+            }
         }
-        if (errors.isEmpty() && body.message) errors << *body.message;
+        if (errors.isEmpty() && body.message)
+            errors << cutToShow(*body.message, kMaxConfigErrorCharacters);
         _saveLog(QStringLiteral("[core] Set config error: ") +
                  LogEditor::escaped(errors.join(QLatin1String("; "))));
         emit configRejected(errors);

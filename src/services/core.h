@@ -59,6 +59,7 @@ public:
 
     // Received messages not decoded yet.
     qsizetype waitingMessages() const { return qsizetype(_received.size()); }
+    qsizetype waitingBytes() const { return _receivedBytes; }
     // Beyond this many waiting messages (or client-list events) the socket is held back.
     static constexpr int kWaitingLimit = 4096;
 
@@ -126,11 +127,19 @@ private:
         QString text;
     };
     std::deque<Received> _received;
+    qsizetype _receivedBytes = 0;  // of the texts in `_received`
     bool _decodePosted = false;
     bool _holding = false;  // beyond the limit since the queue was last empty
     static constexpr qint64 kDecodeBudgetMs = 4;
+    // An engine's refusal of settings names a handful of errors.
+    static constexpr int kMaxConfigErrors = 8;
+    static constexpr int kMaxConfigErrorCharacters = 160;
 
 public:
     // A reply larger than this ends the channel; valid replies of a real engine may be large.
     static constexpr qint64 kMaxFrameBytes = 16 * 1024 * 1024;
+    // What may wait to be decoded, in bytes of text; beyond it the socket is not read.
+    static constexpr qsizetype kWaitingBytes = 32 * 1024 * 1024;
+    // The TLS handshake and the HTTP upgrade together; tests shorten it.
+    static inline int handshakeTimeoutMs = 10000;
 };

@@ -30,6 +30,7 @@ private:
 // Writes entries to the shared log file: a line feed, [y/m/d][h:m:s], then the message.
 class LogEditor {
 public:
+    ~LogEditor();
     explicit LogEditor(QString assetFolder = QStringLiteral("log"));
 
     const QString assetFolder;
@@ -44,7 +45,27 @@ public:
     void saveLine(const QString& message);
 
     static QString formatEntry(const QDateTime& at, const QString& message);
+    // The log's size at most: beyond it the log is moved to `log.txt.1` (replacing the one
+    // there) and begun anew, so that the two never take more than twice this.
+    static constexpr qint64 kMaxLogBytes = 10 * 1024 * 1024;
+    // The same entry again and again is written this many times in a row; the rest are
+    // counted and told in one entry ("… repeated N times") when another entry comes, when
+    // this many more have come, or a minute after the count began.
+    static constexpr int kRepeatsWritten = 5;
+    static constexpr int kRepeatsFolded = 10000;
     // Text from outside (the engine, a client, the settings) as it may stand in an entry:
-    // control characters written as \n, \r, \t or \xNN, so that one call writes one entry.
+    // cut to a few lines' worth, control characters written as \n, \r, \t or \xNN and
+    // line and direction controls as \uNNNN, so that one call writes one entry that reads in
+    // order.
     static QString escaped(const QString& outside);
+    static constexpr int kMaxLoggedCharacters = 2048;
+
+private:
+    // Writes one entry as it is; false when it could not be written.
+    bool write(const QString& message);
+    void tellRepeats();
+
+    QString _last;
+    int _repeats = 0;  // writes of `_last` in a row
+    QDateTime _foldingSince;
 };

@@ -12,7 +12,10 @@ SystemTray& SystemTray::instance() {
     return *_tray;
 }
 
-SystemTray::SystemTray() : core(Core::instance()) {}
+SystemTray::SystemTray() : core(Core::instance()) {
+    _noticeGap.setSingleShot(true);
+    connect(&_noticeGap, &QTimer::timeout, this, &SystemTray::tellWaitingClients);
+}
 
 void SystemTray::init() {
     const QString iconPath = _iconPathList.first();
@@ -94,16 +97,41 @@ void SystemTray::notifyIfHidden(const QString& text) {
 void SystemTray::updateToolTip() {
     QString state = displayText(_running ? TextId::EngineRunning : TextId::EngineStopped);
     if (_running && !core.monitoringProblem().isEmpty())
-        state = displayText(TextId::StatusUnreadable).arg(core.monitoringProblem());
+        state =
+            displayText(TextId::StatusUnreadable).arg(isolatedOutside(core.monitoringProblem()));
     tray().setToolTip(displayText(TextId::SystemTrayTooltip) + QLatin1Char('\n') + state);
 }
 
 void SystemTray::followClientList(BlocServices& bloc) {
     // Told for each client that becomes established, not read from the lists: a list that
     // is replaced before anyone reads it still announces its clients.
-    connect(&bloc, &BlocServices::established, this, [this](const ServicePtr& service) {
-        // The window's list shows it while the window is open.
-        notifyIfHidden(displayText(TextId::ClientConnected)
-                           .arg(cutToShow(service->client), cutToShow(service->name)));
-    });
+    connect(&bloc, &BlocServices::established, this,
+            [this](const ServicePtr& service) { announceClient(*service); });
+}
+
+void SystemTray::announceClient(const Service& service) {
+    if (WindowManager::instance().isVisible()) return;  // the window's list shows it
+    const QString text = displayText(TextId::ClientConnected)
+                             .arg(isolatedOutside(service.client), isolatedOutside(service.name));
+    if (!_noticeGap.isActive()) {
+        tray().showMessage(displayText(TextId::SystemTrayTooltip), text);
+        _noticeGap.start(noticeGapMs);
+        return;
+    }
+    // Names are cut: a flood of distinct huge names costs what short ones do.
+    const QString key = cutToShow(service.name);
+    if (!_waitingTexts.contains(key)) _waitingServices << key;
+    _waitingTexts.insert(key, text);
+}
+
+void SystemTray::tellWaitingClients() {
+    if (_waitingServices.isEmpty()) return;  // the gap ends quietly
+    const QString text = _waitingServices.size() == 1
+                             ? _waitingTexts.value(_waitingServices.first())
+                             : displayText(TextId::ClientsConnected).arg(_waitingServices.size());
+    _waitingServices.clear();
+    _waitingTexts.clear();
+    if (!WindowManager::instance().isVisible())
+        tray().showMessage(displayText(TextId::SystemTrayTooltip), text);
+    _noticeGap.start(noticeGapMs);
 }

@@ -2,8 +2,10 @@
 
 #include "screens_guard.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
+#include <QTimer>
 #include <memory>
 #include <QStringList>
 #include <optional>
@@ -36,6 +38,10 @@ public:
     void setEngineRunning(bool running);
     // Tells the user when a listed client's connection becomes established.
     void followClientList(BlocServices& bloc);
+    // Client notifications are at least this far apart; those that come meanwhile are told
+    // together at its end (one service once), so that a flapping client cannot flood the
+    // desktop. Tests shorten it.
+    static inline int noticeGapMs = 5000;
     // Other clicks than "click" and "right-click" go here (the popup window uses them).
     std::function<void(const QString&)> otherEvent;
 
@@ -49,5 +55,11 @@ private:
     void onStartFailed(int result);
     void onEngineLost(const QString& reason);
     TrayFacility& tray() const { return TrayFacility::instance(); }
+    void announceClient(const Service& service);
+    void tellWaitingClients();
     bool _running = false;
+    QTimer _noticeGap;
+    // Established since the last notification: the text for each service, in order.
+    QStringList _waitingServices;
+    QHash<QString, QString> _waitingTexts;
 };

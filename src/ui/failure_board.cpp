@@ -1,5 +1,6 @@
 #include "ui/failure_board.h"
 
+#include "models/text_limit.h"
 #include "services/core.h"
 #include "services/log_editor.h"
 #include "services/user_preferences.h"
@@ -27,7 +28,7 @@ FailureBoard::FailureBoard() {
         if (problem.isEmpty()) {
             clear(Kind::status);
         } else {
-            set(Kind::status, displayText(TextId::StatusUnreadable).arg(problem));
+            set(Kind::status, displayText(TextId::StatusUnreadable).arg(isolatedOutside(problem)));
         }
     });
     const auto logFailed = [this](const QString& text) {

@@ -26,19 +26,3 @@ TextEditingValue LengthLimitFormatter::formatEditUpdate(const TextEditingValue& 
     if (bytesLength(oldValue.text) == _maxBytes) return oldValue;
     return truncate(newValue);
 }
-
-QString cutToShow(const QString& text, int maxCharacters) {
-    if (text.size() <= maxCharacters) return text;
-    // Boundaries are looked for in a prefix only: finding them costs as much as the text is
-    // long. A cluster longer than eight code units a character is cut where the prefix ends.
-    const QString prefix = text.left(qsizetype(maxCharacters) * 8);
-    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, prefix);
-    qsizetype end = 0;
-    for (int n = 0; n < maxCharacters; ++n) {
-        const qsizetype next = clusters.toNextBoundary();
-        if (next < 0) break;
-        end = next;
-    }
-    if (end >= text.size()) return text;
-    return text.left(end) + QChar(0x2026);
-}

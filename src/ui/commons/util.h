@@ -3,6 +3,7 @@
 #include "screens_guard.h"
 
 #include "models/editing_buffer.h"
+#include "models/text_limit.h"  // cutToShow
 
 // Limits a text to a number of UTF-8 bytes, cutting only between whole user-perceived
 // characters (extended grapheme clusters).
@@ -21,9 +22,3 @@ public:
 private:
     int _maxBytes;
 };
-
-// What a screen shows of a text from outside (the engine, a client): at most this many
-// user-perceived characters, the rest cut off with an ellipsis before anything is laid out,
-// so that a huge text costs what a short one does. More than three lines of the window hold.
-constexpr int kMaxShownCharacters = 512;
-QString cutToShow(const QString& text, int maxCharacters = kMaxShownCharacters);

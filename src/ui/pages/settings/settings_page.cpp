@@ -9,6 +9,7 @@
 
 #include "blocs/enabled_apply_bloc.h"
 #include "models/settings_config.h"
+#include "models/text_limit.h"
 #include "services/core.h"
 #include "ui/commons/icons.h"
 #include "ui/commons/notice.h"
@@ -83,8 +84,12 @@ SettingsPage::SettingsPage(const ScreenContext& context, QWidget* parent) : QWid
 
     // The engine's answer to settings it refused is told to the user.
     connect(&Core::instance(), &Core::configRejected, this, [this](const QStringList& errors) {
+        QStringList shown;
+        for (const QString& error : errors) shown << isolatedOutside(error);
         Notice::show(
-            this, displayText(TextId::ConfigRejected).arg(errors.join(QStringLiteral("; "))), 5000);
+            this,
+            displayText(TextId::ConfigRejected).arg(cutToShow(shown.join(QStringLiteral("; ")))),
+            5000);
     });
 }
 
