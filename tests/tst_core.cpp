@@ -11,6 +11,7 @@
 #include "models/service.h"
 #include "models/text_limit.h"
 #include "services/core.h"
+#include "services/log_editor.h"
 #include "services/user_preferences.h"
 #include "test_support.h"
 
@@ -91,6 +92,29 @@ private slots:
         QCOMPARE(testing::field(QJsonDocument::fromJson(message.toUtf8()).object(), "body.hostName")
                      .toString(),
                  raw);
+    }
+
+    // A stored name may be any length; the engine is sent what the name field allows.
+    void hostNameIsSentCutToItsLimit() {
+        const QString stored = QStringLiteral("é").repeated(5'000'000);  // 10 MB in UTF-8
+        const QString text = Core::startupText("k", stored, "123456", 100);
+        const QJsonObject parsed = QJsonDocument::fromJson(text.toUtf8()).object();
+        const QString sent = testing::field(parsed, "config.hostName").toString();
+        QCOMPARE(sent, QStringLiteral("é").repeated(31));  // 62 bytes: a 32nd would be 64
+        const QString message = Core::setConfigMessages(1, stored, {}).first();
+        QCOMPARE(testing::field(QJsonDocument::fromJson(message.toUtf8()).object(), "body.hostName")
+                     .toString(),
+                 sent);
+    }
+
+    // The log gets outside text cut and in order: direction controls and line breaks are
+    // written as escapes, so that an entry reads as it was written.
+    void loggedOutsideTextIsCutAndEscaped() {
+        const QString name = QStringLiteral("a") + QChar(0x202E) + QStringLiteral("txt.exe") +
+                             QChar(0x2066) + QStringLiteral("\n");
+        QCOMPARE(LogEditor::escaped(name), QStringLiteral("a\\u202etxt.exe\\u2066\\n"));
+        const QString huge(1 << 22, QLatin1Char('x'));
+        QCOMPARE(LogEditor::escaped(huge).size(), LogEditor::kMaxLoggedCharacters + 1);
     }
 
     void bitRateRounding_data() {
