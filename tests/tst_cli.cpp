@@ -400,6 +400,11 @@ private slots:
             QCOMPARE(run.exitCode, 1);
             QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
         }
+        // Ending the copies needs no engine.
+        const Run ending = runToEnd({QStringLiteral("-c")}, lonely);
+        QCOMPARE(ending.exitCode, 0);
+        QVERIFY2(ending.output.contains(QLatin1String("ended 0 copies")),
+                 qPrintable(ending.errors));
     }
 
     void wrongStoredTypeIsToldAndTheProgramGoesOn() {

@@ -228,6 +228,43 @@ private slots:
         QVERIFY(QFile::exists(file + QStringLiteral(".bak")));
         QFile::remove(file + QStringLiteral(".bak"));
     }
+
+    // A store that is no file is never opened (a pipe would block the start for ever): told
+    // like an unreadable store, the defaults stand in, nothing is saved until it is mended.
+    void storeThatIsNoFileIsNeverOpened_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a pipe") << "pipe";
+        QTest::newRow("a folder") << "folder";
+    }
+    void storeThatIsNoFileIsNeverOpened() {
+        QFETCH(QString, kind);
+        const QString file = QSettings().fileName();
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        if (kind == "pipe")
+            QCOMPARE(mkfifo(QFile::encodeName(file), 0600), 0);
+        else
+            QVERIFY(QDir().mkpath(file));
+        prefs.init();
+        QCOMPARE(prefs.loadProblems.size(), 1);
+        QVERIFY2(prefs.loadProblems.first().contains(file) &&
+                     prefs.loadProblems.first().contains(QLatin1String("cannot be used")),
+                 qPrintable(prefs.loadProblems.first()));
+        QCOMPARE(prefs.name, QStringLiteral("studio-pc"));
+        QCOMPARE(prefs.pinNumber.size(), 6);
+        QCOMPARE(prefs.bitrate, 100.0);
+        QVERIFY(prefs.fallbackPin() == std::nullopt);
+        prefs.bitrate = 150;
+        QVERIFY(!prefs.saveData());
+        QVERIFY(!prefs.saveError.isEmpty());
+        QCOMPARE(prefs.location(), QDir::toNativeSeparators(file));
+        // Mended: the next save writes the store.
+        if (kind == "pipe")
+            QVERIFY(QFile::remove(file));
+        else
+            QVERIFY(QDir(file).removeRecursively());
+        QVERIFY(prefs.saveData());
+        QCOMPARE(QSettings().value(UserPreferences::kBitrateKey).toDouble(), 150.0);
+    }
 #endif
 
     // The engine gets what the slider shows.

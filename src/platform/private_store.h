@@ -13,5 +13,10 @@ void keepStorePrivate(const QSettings& store);
 // Windows it lies in the user's profile, which is private already.)
 void keepFilePrivate(const QString& path);
 
+// Why the store cannot be opened at all, before anything reads it: its file is there but is
+// no regular file (a pipe would block the reader for ever, a device would be read or written
+// as if it were the store). Empty when it can be opened (or, on Windows, always: the registry).
+QString storeFileProblem(QString* path);
+
 // Copies the store, as it is now, beside itself; answers where the copy is, or nothing.
 QString backupStore(const QSettings& store);

@@ -72,6 +72,14 @@ std::optional<double> readNumber(QSettings& store, const QString& key) {
     return d;
 }
 
+QString machineName() {
+    QString machine = UserPreferences::hostName();
+    if (machine.isEmpty())
+        machine = QStringLiteral("Varnoth-") + QString::number(SecureRandom::below(3));
+    // A long machine name is cut as the name field would cut it: the engine takes no more.
+    return cutToUtf8Bytes(machine, kMaxNameBytes);
+}
+
 QStringList randomPin(int length) {
     QStringList digits;
     for (int i = 0; i < length; ++i) digits << QString::number(SecureRandom::below(10));
@@ -89,10 +97,28 @@ bool UserPreferences::isValidPin(const QStringList& digits) {
 }
 
 void UserPreferences::init() {
-    _pref = std::make_unique<QSettings>();
-    preparePrivateStore(*_pref);
     loadProblems.clear();
     saveError.clear();
+    QString storeFile;
+    if (const QString problem = storeFileProblem(&storeFile); !problem.isEmpty()) {
+        // Not even opened: reading it could wait for ever. The defaults stand in, and nothing
+        // is saved until the file is mended.
+        _pref.reset();
+        const QString text =
+            QStringLiteral("%1 cannot be used: %2; every setting takes its default")
+                .arg(QDir::toNativeSeparators(storeFile), problem);
+        loadProblems << text;
+        LogEditor().saveLine(QStringLiteral("[user_preferences] ") + LogEditor::escaped(text));
+        std::fprintf(stderr, "varnoth: %s\n", qPrintable(text));
+        firstInstalled = false;
+        name = defaultName = machineName();
+        pinNumber = randomPin(pinLength);
+        bitrate = 100.0;
+        saveError = problem;
+        return;
+    }
+    _pref = std::make_unique<QSettings>();
+    preparePrivateStore(*_pref);
     if (_pref->status() == QSettings::FormatError) {
         // What could be read is kept, the file as it was is copied aside, and the store is
         // made anew: a store keeps its first error, so every later save would say it failed.
@@ -128,11 +154,7 @@ void UserPreferences::init() {
     };
     const auto storedName = read(kHostNameKey, readText);
     firstInstalled = !storedName.has_value() && !_pref->contains(kHostNameKey);
-    QString machine = hostName();
-    if (machine.isEmpty())
-        machine = QStringLiteral("Varnoth-") + QString::number(SecureRandom::below(3));
-    // A long machine name is cut as the name field would cut it: the engine takes no more.
-    defaultName = cutToUtf8Bytes(machine, kMaxNameBytes);
+    defaultName = machineName();
     name = storedName.value_or(defaultName);
     // A PIN that is not six single digits (written by something else) cannot be used: it
     // is told and kept aside like any unreadable value, and a new one is drawn.
@@ -177,10 +199,24 @@ void UserPreferences::init() {
 }
 
 QString UserPreferences::location() const {
-    return _pref ? QDir::toNativeSeparators(_pref->fileName()) : QString();
+    if (!_pref) {
+        QString file;
+        storeFileProblem(&file);
+        return QDir::toNativeSeparators(file);
+    }
+    return QDir::toNativeSeparators(_pref->fileName());
 }
 
 bool UserPreferences::saveData() {
+    // A store file that is no file is never opened; it may have been mended since.
+    if (!_pref) {
+        QString file;
+        if (const QString problem = storeFileProblem(&file); !problem.isEmpty()) {
+            saveError = problem;
+            return false;
+        }
+        saveError = QStringLiteral("retry");  // opened afresh below
+    }
     // A store keeps an error once it has met one: after a failure each save starts from a
     // fresh store, which reads what the file really holds.
     if (!saveError.isEmpty()) {

@@ -129,9 +129,15 @@ WindowsProperty::WindowsProperty()
       _update(AutoUpdate::instance()) {}
 
 void WindowsProperty::parseArguments(const QStringList& arguments) {
+    // Ending the copies needs neither the settings nor the engine: it must work when either
+    // is broken, which may be why the user ends them.
+    const bool onlyEnding =
+        arguments.contains(QStringLiteral("-c")) && !arguments.contains(QStringLiteral("-s"));
     try {
-        _userPref.init();
-        _core.init();
+        if (!onlyEnding) {
+            _userPref.init();
+            _core.init();
+        }
     } catch (const std::exception& e) {
         fail(QString::fromUtf8(e.what()));
         return;

@@ -1,9 +1,11 @@
 #include "platform/private_store.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 constexpr auto kOwnerOnlyFolder =
@@ -31,6 +33,17 @@ void keepFilePrivate(const QString& path) {
     if (file.exists() && (file.permissions() & others)) {
         QFile::setPermissions(file.filePath(), kOwnerOnlyFile);
     }
+}
+
+QString storeFileProblem(QString* path) {
+    // Where the toolkit keeps the native store of this user, worked out without opening it.
+    *path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+            QLatin1Char('/') + QCoreApplication::organizationName() + QLatin1Char('/') +
+            QCoreApplication::applicationName() + QStringLiteral(".conf");
+    const QFileInfo file(*path);  // a link is judged by what it leads to
+    if (!file.exists() || file.isFile()) return QString();
+    return file.isDir() ? QStringLiteral("it is a folder, not a file")
+                        : QStringLiteral("it is not a regular file");
 }
 
 QString backupStore(const QSettings& store) {

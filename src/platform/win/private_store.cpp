@@ -7,6 +7,11 @@ void preparePrivateStore(const QSettings&) {}
 void keepStorePrivate(const QSettings&) {}
 void keepFilePrivate(const QString&) {}
 
+QString storeFileProblem(QString* path) {
+    path->clear();  // the registry: no file to be anything else
+    return QString();
+}
+
 QString backupStore(const QSettings& store) {
     // Beside the key, one of the same name with " backup" after it, holding every value.
     QSettings copy(store.format(), store.scope(), store.organizationName(),
