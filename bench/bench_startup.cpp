@@ -253,6 +253,7 @@ int main(int argc, char** argv) {
     env.insert("XDG_CONFIG_HOME", home.filePath("config"));
     env.insert("XDG_DATA_HOME", home.filePath("data"));
     env.insert("XDG_RUNTIME_DIR", runtime);
+    env.insert("VARNOTH_RUNTIME_DIR", runtime);
     env.insert("VARNOTH_ENGINE_SCENARIO", scenario.fileName());
 
     // The bare window with one label tells how much of the difference is drawing any text.

@@ -38,6 +38,8 @@ inline void isolateUserDirectories() {
     qputenv("XDG_CONFIG_HOME", home + "/.config");
     qputenv("XDG_DATA_HOME", home + "/.local/share");
     qputenv("XDG_RUNTIME_DIR", home + "/run");
+    // The one-copy lock and the window channel: apart from the user's own copies.
+    qputenv("VARNOTH_RUNTIME_DIR", home + "/run");
     QDir().mkpath(QString::fromLocal8Bit(home + "/run"));
     QFile::setPermissions(QString::fromLocal8Bit(home + "/run"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

@@ -10,6 +10,8 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+#else
+#include <sys/stat.h>
 #endif
 
 #include "platform/instance_lock.h"
@@ -492,6 +494,36 @@ private slots:
         QCOMPARE(next.exitCode, kRefusedExit);
         QVERIFY2(next.errors.contains(QLatin1String("with its window")), qPrintable(next.errors));
     }
+
+#ifndef Q_OS_WIN  // on Windows the lock is a session mutex named with the user's SID
+    // Copies of one user started with other runtime folders (a terminal, sudo, a desktop
+    // session) meet the same lock: the lock's folder comes from who the user is.
+    void lockIsTheUsersWhateverTheEnvironment() {
+        const QByteArray named = qgetenv("VARNOTH_RUNTIME_DIR");
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        const auto restore = qScopeGuard([&] {
+            qputenv("VARNOTH_RUNTIME_DIR", named);
+            qputenv("XDG_RUNTIME_DIR", runtime);
+        });
+        qunsetenv("VARNOTH_RUNTIME_DIR");
+        {
+            InstanceLock probe;  // the user's own folder: a copy of theirs may run there
+            if (!probe.tryTake(InstanceLock::Kind::engine))
+                QSKIP("a copy of this user runs, or the user's lock cannot be had");
+        }
+        QTemporaryDir other;
+        QVERIFY(chmod(QFile::encodeName(other.path()).constData(), 0700) == 0);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(other.path()));
+        auto first = startEngineMode({QStringLiteral("-s"), QStringLiteral("111111")});
+        waitForAdminConnection();
+        qunsetenv("XDG_RUNTIME_DIR");
+        const Run run = runToEnd({QStringLiteral("-s"), QStringLiteral("222222")});
+        QCOMPARE(run.exitCode, kRefusedExit);
+        QVERIFY2(run.errors.contains(QString::number(first->processId())), qPrintable(run.errors));
+        QCOMPARE(testing::engineRecord(QStringLiteral("startup")).size(), 1);
+        endGently(*first);
+    }
+#endif
 
     // Two starts at the same moment (a double click on the menu entry) open exactly one
     // window, every time.

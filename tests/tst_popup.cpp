@@ -21,6 +21,7 @@
 
 #include "blocs/tray_start_bloc.h"
 #include "platform/window_channel.h"
+#include "platform/window_channel_os.h"
 #include "test_support.h"
 #include "ui/commons/ui_switch.h"
 #include "ui/system_tray/popup_menu.h"
@@ -382,11 +383,12 @@ private slots:
         env.insert("XDG_CONFIG_HOME", home.filePath("config"));
         env.insert("XDG_DATA_HOME", blocked == "data" ? home.filePath("blocked") : home.path());
         env.insert("XDG_RUNTIME_DIR", home.filePath("run"));
+        env.insert("VARNOTH_RUNTIME_DIR", home.filePath("run"));
         if (blocked == "runtime") {  // a folder where the lock file should be
-            const QByteArray ours = qgetenv("XDG_RUNTIME_DIR");
-            qputenv("XDG_RUNTIME_DIR", home.filePath("run").toLocal8Bit());
+            const QByteArray ours = qgetenv("VARNOTH_RUNTIME_DIR");
+            qputenv("VARNOTH_RUNTIME_DIR", home.filePath("run").toLocal8Bit());
             QVERIFY(QDir().mkpath(WindowChannel::lockPath(1)));
-            qputenv("XDG_RUNTIME_DIR", ours);
+            qputenv("VARNOTH_RUNTIME_DIR", ours);
         }
         QProcess popup;
         popup.setProcessEnvironment(env);
@@ -409,13 +411,15 @@ private slots:
     }
 #endif
 
-#ifndef Q_OS_WIN  // the XDG folders; on Windows the files are in the user's own %TEMP%
-    // Another user may have made the runtime folder's name first (Qt's /tmp/runtime-USER
-    // when XDG_RUNTIME_DIR is unset), or it may be open to all: the channel's socket and lock
-    // then go to a folder of the user's own, or nowhere, never to a shared one.
+#ifndef Q_OS_WIN  // the runtime folders; on Windows the files are in the user's own %TEMP%
+    // The session's runtime folder may be missing, open to all or another user's (a name made
+    // first): the channel's socket and the lock then go to a folder of the user's own in the
+    // home's cache folder, or nowhere, never to a shared one.
     void channelNeverUsesAFolderOthersCanEnter_data() {
         QTest::addColumn<QString>("runtime");
         QTest::addColumn<bool>("cacheUsable");
+        QTest::newRow("runtime folder ours") << "ours" << true;
+        QTest::newRow("no runtime folder") << "missing" << true;
         QTest::newRow("runtime folder open to all") << "open" << true;
         QTest::newRow("runtime folder of another user") << "other" << true;
         QTest::newRow("no folder of our own at all") << "other" << false;
@@ -427,56 +431,48 @@ private slots:
             QSKIP("making a folder of another user needs root");
         QTemporaryDir dir;
         const QString run = dir.filePath("run");
-        QVERIFY(QDir().mkpath(run));
-        QVERIFY(chmod(QFile::encodeName(run).constData(), 0777) == 0);
-        // Where XDG_RUNTIME_DIR is not ours, Qt falls back to TMPDIR/runtime-USER: that name
-        // is taken by the other user as well.
-        const QString fallback = dir.filePath(QStringLiteral("runtime-") +
-                                              QString::fromLocal8Bit(getpwuid(getuid())->pw_name));
+        if (runtime != "missing") QVERIFY(QDir().mkpath(run));
+        if (runtime == "ours") QVERIFY(chmod(QFile::encodeName(run).constData(), 0700) == 0);
+        if (runtime == "open") QVERIFY(chmod(QFile::encodeName(run).constData(), 0777) == 0);
         if (runtime == "other") {
-            QVERIFY(QDir().mkpath(fallback));
-            for (const QString& path : {run, fallback})
-                QVERIFY(chown(QFile::encodeName(path).constData(), 65534, 65534) == 0);
+            QVERIFY(chmod(QFile::encodeName(run).constData(), 0700) == 0);
+            QVERIFY(chown(QFile::encodeName(run).constData(), 65534, 65534) == 0);
         }
-        QFile blocker(dir.filePath("blocked"));  // a file where the cache folder should be
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
-        const QByteArray savedCache = qgetenv("XDG_CACHE_HOME");
-        const QByteArray savedTemp = qgetenv("TMPDIR");
-        const auto restore = qScopeGuard([&] {
-            qputenv("XDG_RUNTIME_DIR", savedRuntime);
-            if (savedTemp.isNull())
-                qunsetenv("TMPDIR");
-            else
-                qputenv("TMPDIR", savedTemp);
-            if (savedCache.isNull())
-                qunsetenv("XDG_CACHE_HOME");
-            else
-                qputenv("XDG_CACHE_HOME", savedCache);
-        });
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(run));
-        qputenv("TMPDIR", QFile::encodeName(dir.path()));
-        qputenv("XDG_CACHE_HOME",
-                QFile::encodeName(cacheUsable ? dir.filePath("cache") : dir.filePath("blocked")));
-
-        const QString folder = WindowChannel::folder();
-        WindowChannel channel(4);
-        const bool listening = channel.listen();
+        const QString home = dir.filePath("home");
+        QVERIFY(QDir().mkpath(home));
+        if (!cacheUsable) {
+            QFile blocker(home + "/.cache");  // a file where the cache folder should be
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        const QString folder = window_channel_os::privateFolderIn(run, home);
         if (!cacheUsable) {
             QVERIFY2(folder.isEmpty(), qPrintable(folder));
-            QVERIFY(!listening);
-            QVERIFY2(channel.listenError().contains("no folder of this user's own"),
-                     qPrintable(channel.listenError()));
             return;
         }
-        QVERIFY2(listening, qPrintable(channel.listenError()));
+        QCOMPARE(folder, runtime == "ours" ? run : home + "/.cache/varnoth-runtime");
         struct stat info {};
         QVERIFY(lstat(QFile::encodeName(folder).constData(), &info) == 0);
         QCOMPARE(info.st_uid, getuid());
         QCOMPARE(info.st_mode & 077, 0u);
-        QVERIFY(QFileInfo(WindowChannel::serverName(4)).absolutePath() == folder);
-        if (runtime == "other") QVERIFY(folder.startsWith(dir.filePath("cache")));
+    }
+
+    // A folder named for tests is used only when it is private; otherwise there is none, and
+    // the channel says so instead of listening anywhere else.
+    void namedFolderMustBePrivate() {
+        QTemporaryDir dir;
+        QVERIFY(chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
+        const QByteArray saved = qgetenv("VARNOTH_RUNTIME_DIR");
+        const auto restore = qScopeGuard([&] { qputenv("VARNOTH_RUNTIME_DIR", saved); });
+        qputenv("VARNOTH_RUNTIME_DIR", QFile::encodeName(dir.path()));
+        QVERIFY(WindowChannel::folder().isEmpty());
+        WindowChannel channel(4);
+        QVERIFY(!channel.listen());
+        QVERIFY2(channel.listenError().contains("no folder of this user's own"),
+                 qPrintable(channel.listenError()));
+        QVERIFY(chmod(QFile::encodeName(dir.path()).constData(), 0700) == 0);
+        QCOMPARE(WindowChannel::folder(), dir.path());
+        QVERIFY(channel.listen());
+        QCOMPARE(QFileInfo(WindowChannel::serverName(4)).absolutePath(), dir.path());
     }
 #endif
 

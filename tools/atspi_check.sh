@@ -27,7 +27,7 @@ for _ in $(seq 100); do [ -s "$home/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -n 1 "$home/display")
 
 # A later run of the program (a stored name), so that it opens on Monitoring.
-export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/run
+export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/run VARNOTH_RUNTIME_DIR=$home/run
 mkdir -p "$XDG_CONFIG_HOME/Varnoth" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 printf '[General]\nconfig.hostName=Studio\n' > "$XDG_CONFIG_HOME/Varnoth/Varnoth Desktop.conf"
 export VARNOTH_ENGINE_RECORD=$home/engine.jsonl QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

@@ -48,7 +48,7 @@ start_xvfb() {
 start_xvfb 1024x768x24
 
 # A later run of the program (a stored name), so that it opens on the Monitoring page.
-export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/run
+export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/run VARNOTH_RUNTIME_DIR=$home/run
 mkdir -p "$XDG_CONFIG_HOME/Varnoth" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 printf '[General]\nconfig.hostName=Studio\n' > "$XDG_CONFIG_HOME/Varnoth/Varnoth Desktop.conf"
 export VARNOTH_ENGINE_RECORD=$home/engine.jsonl

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/window_channel.h"
@@ -51,11 +52,18 @@ bool InstanceLock::tryTake(Kind kind) {
     }
     const QString path = QDir(folder).filePath(QStringLiteral("varnoth-instance.lock"));
     // Not inherited: a tray popup started by this copy must not hold it after we are gone.
+    // Never waits on a pipe or a device left in its place.
     const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+                          O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd < 0) {
         _error = QStringLiteral("the lock file %1 cannot be opened: %2")
                      .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        _error = QStringLiteral("the lock file %1 is not a regular file").arg(path);
         return false;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -1,9 +1,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <pwd.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -40,18 +40,28 @@ bool isPrivateFolder(const QString& path) {
 
 }  // namespace
 
-QString folder() {
-    // The runtime folder, when it is really ours (Qt makes /tmp/runtime-USER when no
-    // XDG_RUNTIME_DIR is set, and another user may have made that name first).
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty() && isPrivateFolder(runtime)) return runtime;
+QString privateFolderIn(const QString& session, const QString& home) {
+    // The session's runtime folder, when it is really ours.
+    if (isPrivateFolder(session)) return session;
     // Else a folder in the user's own cache folder; never a shared one such as /tmp.
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (cache.isEmpty()) return QString();
+    if (home.isEmpty()) return QString();
+    const QString cache = home + QStringLiteral("/.cache");
     const QString own = cache + QStringLiteral("/varnoth-runtime");
     QDir().mkpath(cache);
     mkdir(QFile::encodeName(own).constData(), 0700);
     return isPrivateFolder(own) ? own : QString();
+}
+
+QString folder() {
+    // Tests and development runs that must not meet the user's own copies name a folder.
+    const QString chosen = qEnvironmentVariable("VARNOTH_RUNTIME_DIR");
+    if (!chosen.isEmpty()) return isPrivateFolder(chosen) ? chosen : QString();
+    // Derived from who the user is, not from the environment (XDG_RUNTIME_DIR, HOME differ
+    // between a terminal, sudo, ssh and a desktop session): every copy of the user meets the
+    // same lock.
+    const passwd* user = getpwuid(getuid());
+    return privateFolderIn(QStringLiteral("/run/user/%1").arg(getuid()),
+                           user && user->pw_dir ? QFile::decodeName(user->pw_dir) : QString());
 }
 
 QString serverName(const QString& name) {
