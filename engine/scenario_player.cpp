@@ -45,6 +45,11 @@ void ScenarioPlayer::play(QPointer<QWebSocket> ws, qsizetype from) {
             return;
         }
         if (!send(ws, i)) return;
+        // Large messages fill the backlog long before a chunk is sent.
+        if (paced && i + 1 < total && _unsent(ws) > kSendBacklog) {
+            QTimer::singleShot(10, this, [this, ws, i] { play(ws, i + 1); });
+            return;
+        }
         if ((i + 1 - from) % chunk == 0 && i + 1 < total) {
             QTimer::singleShot(paced ? 10 : 0, this, [this, ws, i] { play(ws, i + 1); });
             return;

@@ -307,6 +307,25 @@ private slots:
         QCOMPARE(names(config.services), model);
     }
 
+    // An engine that reports programs without end fills the list to its limit and no further;
+    // the log says so once, and a place that comes free is taken again.
+    void listStopsAtItsLimit() {
+        ServiceConfig::instance().removeAll();
+        BlocServices bloc;
+        testing::clearLog();
+        for (qsizetype i = 0; i < BlocServices::kMaxEntries + 50; ++i)
+            bloc.add(AddService{QStringLiteral("Game"), "-", "closed"});
+        QVERIFY(bloc.settle());
+        QCOMPARE(bloc.state()->size(), BlocServices::kMaxEntries);
+        QCOMPARE(testing::logText().count(QLatin1String("the rest are not listed")), 1);
+        bloc.add(RemoveService{QStringLiteral("Game")});
+        bloc.add(AddService{QStringLiteral("Chat"), "-", "closed"});
+        QVERIFY(bloc.settle());
+        QCOMPARE(bloc.state()->size(), BlocServices::kMaxEntries);
+        QVERIFY(ServiceConfig::instance().lastOf(QStringLiteral("Chat")));
+        ServiceConfig::instance().removeAll();
+    }
+
     // Lists nobody reads when they are published are made when read, as they are then; each
     // change is still announced, and a removal after unread changes is compared with them.
     void unreadListsAreMadeWhenRead() {

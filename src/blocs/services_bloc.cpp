@@ -20,6 +20,15 @@ void BlocServices::onEvent(const ServicesEvent& event) {
     const auto sorted = [this] { return serviceConfig.sort(); };
     std::visit(Overloaded{
                    [this, &sorted](const AddService& e) {
+                       if (serviceConfig.services->size() >= kMaxEntries) {
+                           if (!std::exchange(_full, true))
+                               Core::instance().logEditor.saveLine(
+                                   QStringLiteral("[services] The engine reports more than %1 "
+                                                  "shared programs; the rest are not listed")
+                                       .arg(kMaxEntries));
+                           return;
+                       }
+                       _full = false;
                        serviceConfig.append(std::make_shared<Service>(
                            Service{e.name, QStringLiteral("-"),
                                    Core::convertStringToStatus(QStringLiteral("closed"))}));

@@ -20,6 +20,10 @@ public:
     bool handleWaitingNow() override { return settle(); }
 
     ServiceConfig& serviceConfig;
+    // The most entries listed: an engine that reports programs without end (a name reported
+    // again adds an entry) must not take all memory. Those beyond are not listed, and the log
+    // says so once while the list is full.
+    static constexpr qsizetype kMaxEntries = 20000;
 
 signals:
     // An entry's client became established: told for each one, even when lists published
@@ -28,4 +32,7 @@ signals:
 
 protected:
     void onEvent(const ServicesEvent& event) override;
+
+private:
+    bool _full = false;
 };
