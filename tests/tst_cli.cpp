@@ -523,6 +523,25 @@ private slots:
         QCOMPARE(testing::engineRecord(QStringLiteral("startup")).size(), 1);
         endGently(*first);
     }
+
+    // A pipe left where the lock file goes is refused at once, never waited on.
+    void lockThatIsNoFileIsRefused() {
+        QTemporaryDir run;
+        QVERIFY(chmod(QFile::encodeName(run.path()).constData(), 0700) == 0);
+        QCOMPARE(mkfifo(QFile::encodeName(run.filePath("varnoth-instance.lock")).constData(), 0600),
+                 0);
+        const QByteArray named = qgetenv("VARNOTH_RUNTIME_DIR");
+        const auto restore = qScopeGuard([&] { qputenv("VARNOTH_RUNTIME_DIR", named); });
+        qputenv("VARNOTH_RUNTIME_DIR", QFile::encodeName(run.path()));
+        InstanceLock lock;
+        QVERIFY(!lock.tryTake(InstanceLock::Kind::engine));
+        QVERIFY2(lock.error().contains(QLatin1String("not a regular file")),
+                 qPrintable(lock.error()));
+        const Run started = runToEnd({QStringLiteral("-s"), QStringLiteral("111111")});
+        QCOMPARE(started.exitCode, 1);
+        QVERIFY2(started.errors.contains(QLatin1String("not a regular file")),
+                 qPrintable(started.errors));
+    }
 #endif
 
     // Two starts at the same moment (a double click on the menu entry) open exactly one
