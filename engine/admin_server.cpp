@@ -133,11 +133,15 @@ void AdminServer::inspect(QSslSocket* socket) {
         if (!isAdmin(head->headers.value("authorization"), _config.adminKey) ||
             qEnvironmentVariableIsSet("VARNOTH_ENGINE_REFUSE_AUTH")) {
             record({{QStringLiteral("event"), QStringLiteral("admin.refused")}});
-            // For tests: a reason phrase of any length.
+            // For tests: another refusal than 401 ("VARNOTH_ENGINE_REFUSE_AUTH=403"), and a
+            // reason phrase of any length.
+            const int code = qEnvironmentVariableIntValue("VARNOTH_ENGINE_REFUSE_AUTH");
+            const bool unauthorized = code < 400 || code == 401;
             const int reasonBytes = qEnvironmentVariableIntValue("VARNOTH_ENGINE_REASON_BYTES");
-            QByteArray reason("Unauthorized");
+            QByteArray reason(unauthorized ? "Unauthorized" : "Refused");
             if (reasonBytes > reason.size()) reason += QByteArray(reasonBytes - reason.size(), 'x');
-            answer(socket, 401, reason, "WWW-Authenticate: Basic realm=\"varnoth\"\r\n");
+            answer(socket, unauthorized ? 401 : code, reason,
+                   unauthorized ? "WWW-Authenticate: Basic realm=\"varnoth\"\r\n" : "");
             return;
         }
         target = &_adminWs;

@@ -328,7 +328,7 @@ private slots:
         QTest::addColumn<QString>("says");
         QTest::newRow("8 MB reason phrase")
             << QByteArray("VARNOTH_ENGINE_REASON_BYTES") << QByteArray::number(8 << 20)
-            << QStringLiteral("Unauthorizedxxx");
+            << QStringLiteral("403 (Refusedxxx");
         QTest::newRow("no TLS handshake") << QByteArray("VARNOTH_ENGINE_STALL") << QByteArray("tls")
                                           << QStringLiteral("did not answer within 1.5 seconds");
         QTest::newRow("no HTTP answer") << QByteArray("VARNOTH_ENGINE_STALL") << QByteArray("http")
@@ -339,7 +339,7 @@ private slots:
         QFETCH(QByteArray, value);
         QFETCH(QString, says);
         qputenv(variable, value);
-        if (variable == "VARNOTH_ENGINE_REASON_BYTES") qputenv("VARNOTH_ENGINE_REFUSE_AUTH", "1");
+        if (variable == "VARNOTH_ENGINE_REASON_BYTES") qputenv("VARNOTH_ENGINE_REFUSE_AUTH", "403");
         const int usual = Core::handshakeTimeoutMs;
         Core::handshakeTimeoutMs = 1500;
         const auto restore = qScopeGuard([&] {

@@ -1,5 +1,6 @@
 // The stand-in engine on its own: start-up text, TLS admin endpoint, authentication and the
 // configuration messages, over real sockets.
+#include <QAuthenticator>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QNetworkInterface>
@@ -40,10 +41,17 @@ Peer connectTo(int port, const QString& path, const QByteArray& authorization,
     for (const auto& [name, value] : headers) request.setRawHeader(name, value);
     QSignalSpy connected(ws, &QWebSocket::connected);
     QSignalSpy failed(ws, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error));
+    bool challenged = false;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    // From Qt 6.6 a 401 with a challenge asks for credentials before it fails.
+    QObject::connect(ws, &QWebSocket::authenticationRequired, ws,
+                     [&challenged](QAuthenticator*) { challenged = true; });
+#endif
     ws->open(request);
-    (void)QTest::qWaitFor([&] { return !connected.isEmpty() || !failed.isEmpty(); }, 5000);
+    (void)QTest::qWaitFor([&] { return !connected.isEmpty() || !failed.isEmpty() || challenged; },
+                          5000);
     peer.connected = !connected.isEmpty();
-    peer.error = ws->errorString();
+    peer.error = challenged ? QStringLiteral("401 (challenged)") : ws->errorString();
     return peer;
 }
 

@@ -1,5 +1,6 @@
 #include "services/core.h"
 
+#include <QAuthenticator>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QNetworkProxy>
@@ -21,6 +22,11 @@
 #include "services/user_preferences.h"
 
 Core* Core::_core = nullptr;
+
+namespace {
+// The same words whichever way the toolkit tells a refused admin key.
+constexpr char kKeyRefused[] = "the engine refused the admin key (HTTP status 401)";
+}  // namespace
 
 Core& Core::instance() {
     if (!_core) _core = new Core();
@@ -243,9 +249,21 @@ void Core::openChannel(const ScreenContext& context, quint16 port, const QString
         attachListeners(socket, context);
         emit channelOpened();
     });
-    connect(
-        socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
-        [this, socket](QAbstractSocket::SocketError) { channelNotOpened(socket->errorString()); });
+    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+            [this, socket](QAbstractSocket::SocketError) {
+                // Qt up to 6.5 tells a refusal only in its error text.
+                const QString error = socket->errorString();
+                channelNotOpened(error.contains(QLatin1String("status code: 401"))
+                                     ? QString::fromUtf8(kKeyRefused)
+                                     : error);
+            });
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    // From Qt 6.6 a 401 with a challenge asks for credentials instead of failing with its
+    // status. The key went with the request and was refused: that is the answer.
+    connect(socket, &QWebSocket::authenticationRequired, this, [this, socket](QAuthenticator*) {
+        if (_connecting == socket) channelNotOpened(QString::fromUtf8(kKeyRefused));
+    });
+#endif
 
     // A peer that takes the connection and then says nothing (no TLS, no HTTP answer) would
     // leave the user without a word for ever.
