@@ -120,22 +120,27 @@ private slots:
         QCOMPARE(popup->content()->startSwitch()->value(), on);
     }
 
-    // Timed from the popup's answer (after it began counting) to its hide event, so that a
-    // busy machine can only make the countdown look longer, never shorter.
+    // Sends StartTimer and answers how long after the popup's answer (given once it began
+    // counting) it hid itself: a busy machine can only make the countdown look longer, never
+    // shorter. 0: hidden before it answered; -1: not hidden within 20 ticks.
+    qint64 hiddenAfterStartTimer() {
+        QElapsedTimer sinceAnswer;
+        qint64 hiddenAfter = -1;
+        EventWatch hides(popup.get(), QEvent::Hide,
+                         [&] { hiddenAfter = sinceAnswer.isValid() ? sinceAnswer.elapsed() : 0; });
+        main->channel.send(1, "onSend", "StartTimer", [&](bool ok, const QString&) {
+            if (ok) sinceAnswer.start();
+        });
+        QTest::qWaitFor([&] { return hiddenAfter >= 0; }, 20 * PopupMenu::tickMs);
+        return hiddenAfter;
+    }
+
     void countdownHidesAfterThreeTicks() {
         openPopup();
         const int longTick = qMax(tick, 200);
         PopupMenu::tickMs = longTick;
         const auto restore = qScopeGuard([this] { PopupMenu::tickMs = tick; });
-        QElapsedTimer sinceStart;
-        qint64 hiddenAfter = -1;
-        EventWatch hides(popup.get(), QEvent::Hide,
-                         [&] { hiddenAfter = sinceStart.isValid() ? sinceStart.elapsed() : 0; });
-        main->channel.send(1, "onSend", "StartTimer", [&](bool ok, const QString&) {
-            if (ok) sinceStart.start();
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(hiddenAfter >= 0, 20 * longTick);
-        QVERIFY(sinceStart.isValid());
+        const qint64 hiddenAfter = hiddenAfterStartTimer();
         // A coarse timer may fire up to 5% early; a tick short would be two ticks.
         QVERIFY2(hiddenAfter >= longTick * 5 / 2,
                  qPrintable(QStringLiteral("hidden after %1 ms").arg(hiddenAfter)));
@@ -166,15 +171,7 @@ private slots:
         const auto restore = qScopeGuard([this] { PopupMenu::tickMs = tick; });
         sendToPopup("StartTimer");
         QTRY_COMPARE_WITH_TIMEOUT(popup->_ticks, 2, 20 * longTick);
-        QElapsedTimer sinceSecond;
-        qint64 hiddenAfter = -1;
-        EventWatch hides(popup.get(), QEvent::Hide,
-                         [&] { hiddenAfter = sinceSecond.isValid() ? sinceSecond.elapsed() : 0; });
-        main->channel.send(1, "onSend", "StartTimer", [&](bool ok, const QString&) {
-            if (ok) sinceSecond.start();
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(hiddenAfter >= 0, 20 * longTick);
-        QVERIFY(sinceSecond.isValid());
+        const qint64 hiddenAfter = hiddenAfterStartTimer();
         QVERIFY2(hiddenAfter >= longTick * 5 / 2,
                  qPrintable(QStringLiteral("hidden %1 ms after the second call").arg(hiddenAfter)));
     }
