@@ -10,6 +10,7 @@
 #include "models/service.h"
 #include "services/core.h"
 #include "services/user_preferences.h"
+#include "services/websocket_error.h"
 #include "support/engine_messages.h"
 #include "test_support.h"
 
@@ -394,8 +395,7 @@ private slots:
         if (!pin.isEmpty()) request.setRawHeader("X-Varnoth-Pairing-Code", pin);
         request.setRawHeader("User-Agent", "VarnothClient/1.4 (Pixel 8; Android 15)");
         QSignalSpy clientConnected(&client, &QWebSocket::connected);
-        QSignalSpy clientFailed(&client,
-                                qOverload<QAbstractSocket::SocketError>(&QWebSocket::error));
+        QSignalSpy clientFailed(&client, webSocketError);
         client.open(request);
         QTRY_VERIFY_WITH_TIMEOUT(!clientConnected.isEmpty() || !clientFailed.isEmpty(), 5000);
         QCOMPARE(!clientConnected.isEmpty(), accepted);
@@ -427,7 +427,7 @@ private slots:
             request.setRawHeader("X-Varnoth-Service", "Game");
             request.setRawHeader("X-Varnoth-Pairing-Code", pin);
             QSignalSpy ok(&client, &QWebSocket::connected);
-            QSignalSpy failed(&client, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error));
+            QSignalSpy failed(&client, webSocketError);
             client.open(request);
             (void)QTest::qWaitFor([&] { return !ok.isEmpty() || !failed.isEmpty(); }, 5000);
             return !ok.isEmpty();

@@ -15,6 +15,7 @@
 #include "pairing_guard.h"
 #include "platform/engine_library.h"
 #include "services/core.h"
+#include "services/websocket_error.h"
 #include "test_support.h"
 
 namespace {
@@ -40,7 +41,7 @@ Peer connectTo(int port, const QString& path, const QByteArray& authorization,
     if (!authorization.isEmpty()) request.setRawHeader("Authorization", authorization);
     for (const auto& [name, value] : headers) request.setRawHeader(name, value);
     QSignalSpy connected(ws, &QWebSocket::connected);
-    QSignalSpy failed(ws, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error));
+    QSignalSpy failed(ws, webSocketError);
     bool challenged = false;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     // From Qt 6.6 a 401 with a challenge asks for credentials before it fails.

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWebSocket>
 #include <cstdio>
+#include "services/websocket_error.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -55,26 +56,24 @@ int main(int argc, char** argv) {
         }
     });
     // Nobody answering (no engine, a wrong port, a refused code) ends the tool with the reason.
-    QObject::connect(
-        &socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), &app,
-        [&](QAbstractSocket::SocketError) {
-            if (socket.state() == QAbstractSocket::ConnectedState) return;
-            const QString why = socket.errorString();
-            // The engine answers a wrong PIN with 403 and a shut pairing with 429.
-            if (why.contains(QLatin1String("status code: 403"))) {
-                std::fprintf(stderr, "varnoth-client: the engine on port %s refused the PIN\n",
-                             qPrintable(parser.value(port)));
-            } else if (why.contains(QLatin1String("status code: 429"))) {
-                std::fprintf(stderr,
-                             "varnoth-client: the engine on port %s refuses pairing "
-                             "for a while after too many wrong PINs\n",
-                             qPrintable(parser.value(port)));
-            } else {
-                std::fprintf(stderr, "varnoth-client: no engine answered on port %s: %s\n",
-                             qPrintable(parser.value(port)), qPrintable(why));
-            }
-            app.exit(1);
-        });
+    QObject::connect(&socket, webSocketError, &app, [&](QAbstractSocket::SocketError) {
+        if (socket.state() == QAbstractSocket::ConnectedState) return;
+        const QString why = socket.errorString();
+        // The engine answers a wrong PIN with 403 and a shut pairing with 429.
+        if (why.contains(QLatin1String("status code: 403"))) {
+            std::fprintf(stderr, "varnoth-client: the engine on port %s refused the PIN\n",
+                         qPrintable(parser.value(port)));
+        } else if (why.contains(QLatin1String("status code: 429"))) {
+            std::fprintf(stderr,
+                         "varnoth-client: the engine on port %s refuses pairing "
+                         "for a while after too many wrong PINs\n",
+                         qPrintable(parser.value(port)));
+        } else {
+            std::fprintf(stderr, "varnoth-client: no engine answered on port %s: %s\n",
+                         qPrintable(parser.value(port)), qPrintable(why));
+        }
+        app.exit(1);
+    });
     QObject::connect(&socket, &QWebSocket::disconnected, &app, [&] {
         if (socket.error() != QAbstractSocket::UnknownSocketError) {
             std::fprintf(stderr, "varnoth-client: %s\n", qPrintable(socket.errorString()));

@@ -20,6 +20,7 @@
 #include "platform/loopback_listener.h"
 #include "services/secure_random.h"
 #include "services/user_preferences.h"
+#include "services/websocket_error.h"
 
 Core* Core::_core = nullptr;
 
@@ -249,14 +250,13 @@ void Core::openChannel(const ScreenContext& context, quint16 port, const QString
         attachListeners(socket, context);
         emit channelOpened();
     });
-    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
-            [this, socket](QAbstractSocket::SocketError) {
-                // Qt up to 6.5 tells a refusal only in its error text.
-                const QString error = socket->errorString();
-                channelNotOpened(error.contains(QLatin1String("status code: 401"))
-                                     ? QString::fromUtf8(kKeyRefused)
-                                     : error);
-            });
+    connect(socket, webSocketError, this, [this, socket](QAbstractSocket::SocketError) {
+        // Qt up to 6.5 tells a refusal only in its error text.
+        const QString error = socket->errorString();
+        channelNotOpened(error.contains(QLatin1String("status code: 401"))
+                             ? QString::fromUtf8(kKeyRefused)
+                             : error);
+    });
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     // From Qt 6.6 a 401 with a challenge asks for credentials instead of failing with its
     // status. The key went with the request and was refused: that is the answer.
@@ -291,7 +291,7 @@ void Core::attachListeners(QWebSocket* socket, const ScreenContext& context) {
         if (!std::exchange(*stopped, true))
             channelEnded(socket, QStringLiteral("the engine closed its admin channel"));
     });
-    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+    connect(socket, webSocketError, this,
             [this, socket, context, stopped](QAbstractSocket::SocketError) {
                 const QString error = cutToShow(socket->errorString());
                 _saveLog(QStringLiteral("[core] Websocket Error: ") + LogEditor::escaped(error));
