@@ -341,7 +341,9 @@ private slots:
         qputenv(variable, value);
         if (variable == "VARNOTH_ENGINE_REASON_BYTES") qputenv("VARNOTH_ENGINE_REFUSE_AUTH", "403");
         const int usual = Core::handshakeTimeoutMs;
-        Core::handshakeTimeoutMs = 1500;
+        // Only a stalled endpoint is meant to meet the limit; an 8 MB answer may take a while
+        // under a sanitizer on a busy machine.
+        Core::handshakeTimeoutMs = variable == "VARNOTH_ENGINE_STALL" ? 1500 : 120000;
         const auto restore = qScopeGuard([&] {
             qunsetenv(variable);
             qunsetenv("VARNOTH_ENGINE_REFUSE_AUTH");
@@ -352,7 +354,7 @@ private slots:
         const qint64 logBefore = QFileInfo(testing::logPath()).size();
         QSignalSpy failed(&core, &Core::channelFailed);
         core.startup({});
-        QVERIFY(failed.wait(20000));
+        QVERIFY(failed.wait(120000));
         const QString problem = core.monitoringProblem();
         QVERIFY2(problem.contains(says), qPrintable(problem.left(300)));
         QVERIFY(problem.size() <= kMaxShownCharacters + 1);

@@ -62,12 +62,12 @@ private:
         }
     }
 
-    void startWith(Window& w, const QList<QByteArray>& messages, int delay = 0) {
+    void startWith(Window& w, const QList<QByteArray>& messages, int delay = 0, int openMs = 5000) {
         writeScenario(scenario, messages, delay);
         qputenv("VARNOTH_ENGINE_SCENARIO", scenario.toLocal8Bit());
         QSignalSpy opened(&core, &Core::channelOpened);
         core.startup(w.context);
-        QVERIFY(opened.wait(5000));
+        QVERIFY(opened.wait(openMs));
     }
 
 private slots:
@@ -340,15 +340,16 @@ private slots:
         Window w;
         QList<QByteArray> messages;
         const QByteArray padding(1 << 20, 'x');  // a megabyte each
-        for (int i = 0; i < 40; ++i)
+        for (int i = 0; i < 20; ++i)             // twice the budget, as UTF-16
             messages << "{\"subject\":\"re:get.config\",\"body\":{\"message\":\"" + padding +
                             "\"}}";
         messages << connected("Final");
-        startWith(w, messages);
+        startWith(w, messages, 0, 60000);  // the stand-in reads 20 MB of scenario first
+        QVERIFY(core.webSocket);
         qsizetype mostBytes = 0;
         connect(core.webSocket, &QWebSocket::textMessageReceived, this,
                 [&] { mostBytes = std::max(mostBytes, core.waitingBytes()); });
-        QTRY_COMPARE_WITH_TIMEOUT(describe(config.services), QStringLiteral("Final|-|0"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(describe(config.services), QStringLiteral("Final|-|0"), 120000);
         QVERIFY2(mostBytes <= Core::kWaitingBytes, qPrintable(QString::number(mostBytes)));
     }
 

@@ -262,6 +262,8 @@ private slots:
             page.resize(width, 480);
             QTRY_COMPARE(view->width(), page.scrollView()->viewport()->width() - 54);
             QTRY_VERIFY(view->measured());
+            // The layout follows the last measuring in a later turn of the loop.
+            QTRY_COMPARE(view->height(), view->sizeHint().height());
             QTRY_COMPARE(page.scrollView()->widget()->height(), view->height() + 50);
             Section ruler;
             const int count = view->entryCount();
