@@ -131,7 +131,7 @@ private slots:
         main->channel.send(1, "onSend", "StartTimer", [&](bool ok, const QString&) {
             if (ok) sinceAnswer.start();
         });
-        QTest::qWaitFor([&] { return hiddenAfter >= 0; }, 20 * PopupMenu::tickMs);
+        (void)QTest::qWaitFor([&] { return hiddenAfter >= 0; }, 20 * PopupMenu::tickMs);
         return hiddenAfter;
     }
 
