@@ -215,11 +215,10 @@ bool UserPreferences::saveData() {
             saveError = problem;
             return false;
         }
-        saveError = QStringLiteral("retry");  // opened afresh below
     }
     // A store keeps an error once it has met one: after a failure each save starts from a
     // fresh store, which reads what the file really holds.
-    if (!saveError.isEmpty()) {
+    if (!_pref || !saveError.isEmpty()) {
         _pref = std::make_unique<QSettings>();
         preparePrivateStore(*_pref);
     }

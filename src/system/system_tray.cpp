@@ -114,7 +114,7 @@ void SystemTray::announceClient(const Service& service) {
     const QString text = displayText(TextId::ClientConnected)
                              .arg(isolatedOutside(service.client), isolatedOutside(service.name));
     if (!_noticeGap.isActive()) {
-        tray().showMessage(displayText(TextId::SystemTrayTooltip), text);
+        notifyIfHidden(text);
         _noticeGap.start(noticeGapMs);
         return;
     }
@@ -131,7 +131,6 @@ void SystemTray::tellWaitingClients() {
                              : displayText(TextId::ClientsConnected).arg(_waitingServices.size());
     _waitingServices.clear();
     _waitingTexts.clear();
-    if (!WindowManager::instance().isVisible())
-        tray().showMessage(displayText(TextId::SystemTrayTooltip), text);
+    notifyIfHidden(text);
     _noticeGap.start(noticeGapMs);
 }
