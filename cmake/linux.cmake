@@ -11,6 +11,31 @@ set(VARNOTH_PACKAGE varnoth-desktop)
 set(_linux ${PROJECT_SOURCE_DIR}/packaging/linux)
 set(_staged ${CMAKE_BINARY_DIR}/packaging)
 
+# A package is built for the release it is built on (its dependencies name that release's
+# library versions), and its version says which: 0.1.0~deb12, 0.1.0~deb13. The tilde sorts it
+# before a plain 0.1.0, and the newer release's package after the older one's.
+set(VARNOTH_DEB_VERSION ${PROJECT_VERSION})
+if(EXISTS /etc/os-release)
+    file(STRINGS /etc/os-release _os_lines REGEX "^(ID|VERSION_ID)=")
+    set(_os_id "")
+    set(_os_version "")
+    foreach(_line IN LISTS _os_lines)
+        if(_line MATCHES "^ID=\"?([a-z0-9._-]+)\"?$")
+            set(_os_id ${CMAKE_MATCH_1})
+        elseif(_line MATCHES "^VERSION_ID=\"?([A-Za-z0-9.]+)\"?$")
+            set(_os_version ${CMAKE_MATCH_1})
+        endif()
+    endforeach()
+    if(_os_id STREQUAL "debian")
+        set(_os_id deb)
+    endif()
+    string(REPLACE "_" "." _os_id "${_os_id}")
+    string(REPLACE "-" "." _os_id "${_os_id}")
+    if(_os_id)
+        set(VARNOTH_DEB_VERSION "${PROJECT_VERSION}~${_os_id}${_os_version}")
+    endif()
+endif()
+
 install(TARGETS varnoth RUNTIME DESTINATION ${VARNOTH_PRIVATE_DIR})
 install(TARGETS varnoth-core LIBRARY DESTINATION ${VARNOTH_PRIVATE_DIR})
 install(CODE "
@@ -25,11 +50,12 @@ add_custom_command(OUTPUT ${_staged}/icons/256x256/apps/${VARNOTH_APP_ID}.png
             ${_staged}/icons ${VARNOTH_APP_ID}
     DEPENDS make-icon ${PROJECT_SOURCE_DIR}/assets/images/varnoth_symbol.svg
     COMMENT "Drawing the theme icons")
+configure_file(${_linux}/changelog.in ${_staged}/changelog @ONLY)
 # Manual page and changelog compressed the way Debian wants them (no name, no time stamp).
 add_custom_command(OUTPUT ${_staged}/varnoth.1.gz ${_staged}/changelog.gz
     COMMAND gzip -9nc ${_linux}/varnoth.1 > ${_staged}/varnoth.1.gz
-    COMMAND gzip -9nc ${_linux}/changelog > ${_staged}/changelog.gz
-    DEPENDS ${_linux}/varnoth.1 ${_linux}/changelog)
+    COMMAND gzip -9nc ${_staged}/changelog > ${_staged}/changelog.gz
+    DEPENDS ${_linux}/varnoth.1 ${_staged}/changelog)
 add_custom_target(varnoth-desktop-files ALL DEPENDS
     ${_staged}/icons/256x256/apps/${VARNOTH_APP_ID}.png ${_staged}/varnoth.1.gz ${_staged}/changelog.gz)
 
@@ -44,6 +70,7 @@ install(FILES ${_linux}/copyright ${_staged}/changelog.gz DESTINATION share/doc/
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${VARNOTH_PACKAGE})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_PACKAGE_VERSION ${VARNOTH_DEB_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "controller for the Varnoth streaming engine")
