@@ -231,7 +231,8 @@ private slots:
             QTest::keyClicks(settingsPage()->nameSection()->field(), "x");
             QTRY_VERIFY(settingsPage()->applyButton()->isEnabled());
         }
-        QApplication::setActiveWindow(app.get());
+        app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app.get()));
         if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
         home()->monitoringButton()->setFocus(Qt::TabFocusReason);
         const auto describe = [](QWidget* w) {
@@ -258,7 +259,8 @@ private slots:
     // A click on the slider takes the keyboard focus from the field that had it.
     void sliderTakesTheFocusWhenClicked() {
         open(true);
-        QApplication::setActiveWindow(app.get());
+        app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app.get()));
         settingsPage()->nameSection()->field()->setFocus(Qt::TabFocusReason);
         QSlider* slider = settingsPage()->bitrateSection()->slider();
         QTest::mousePress(slider, Qt::LeftButton, {},
