@@ -1,5 +1,6 @@
-// Chooses the mode from the command line: the main window, the tray popup (a second
-// process), or a command without a window.
+// Chooses the mode from the command line: the main window (also started hidden in the
+// notification area, as at sign-in), the tray popup (a second process), or a command without
+// a window.
 #include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>
@@ -21,7 +22,13 @@ int main(int argc, char* argv[]) {
     }
     applyApplicationIdentity();
 
-    const bool windowed = arguments.isEmpty() || arguments.first() == QLatin1String("multi_window");
+    const bool hidden = arguments == QStringList{QStringLiteral("--hidden")};
+    const bool popup = !arguments.isEmpty() && arguments.first() == QLatin1String("multi_window");
+    const bool windowed = arguments.isEmpty() || hidden || popup;
+#ifdef VARNOTH_CONSOLE_PROGRAM
+    // Typed at a console: the window is the windowed program's, and the prompt comes back.
+    if (windowed) return startWindowedProgram(arguments);
+#endif
     if (const QString missing = missingDisplay(); windowed && !missing.isEmpty()) {
         std::fprintf(stderr,
                      "varnoth: %s; to run the engine without a window, use \"varnoth -s\" (see "
@@ -29,10 +36,8 @@ int main(int argc, char* argv[]) {
                      qPrintable(missing));
         return 1;
     }
-    if (!arguments.isEmpty() && arguments.first() == QLatin1String("multi_window")) {
-        return runPopupWindow(argc, argv, arguments);
-    }
-    if (arguments.isEmpty()) return WindowedShell::run(argc, argv);
+    if (popup) return runPopupWindow(argc, argv, arguments);
+    if (windowed) return WindowedShell::run(argc, argv, {}, hidden);
     attachParentConsole();  // the command-line modes say what they did
     if (isHelpRequest(arguments)) {
         printUsage();

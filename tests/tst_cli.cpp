@@ -11,7 +11,9 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include "platform/instance_lock.h"
@@ -65,10 +67,11 @@ struct Run {
     QString output;
 };
 
-Run runToEnd(const QStringList& arguments, const QString& path = program()) {
+Run runWithInput(const QString& path, const QStringList& arguments, const QByteArray& input) {
     QProcess process;
     process.start(path, arguments);
-    process.closeWriteChannel();  // nothing on standard input
+    if (!input.isEmpty()) process.write(input);
+    process.closeWriteChannel();
     Run run;
     if (!process.waitForFinished(20000)) {
         process.kill();
@@ -79,6 +82,10 @@ Run runToEnd(const QStringList& arguments, const QString& path = program()) {
     run.errors = QString::fromLocal8Bit(process.readAllStandardError());
     run.output = QString::fromLocal8Bit(process.readAllStandardOutput());
     return run;
+}
+
+Run runToEnd(const QStringList& arguments, const QString& path = program()) {
+    return runWithInput(path, arguments, {});  // nothing on standard input
 }
 
 }  // namespace
@@ -145,21 +152,36 @@ private slots:
         qunsetenv("VARNOTH_ENGINE_START_RESULT");
     }
 
+    // A command line that names no mode loads everything and exits with 0, but says what it
+    // did not know (controls in it shown as "?", a long one cut).
+    void otherCommandLineLoadsAndExitsWithZero_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("/help") << QStringList{"/help"} << "unknown argument \"/help\"";
+        QTest::newRow("--bogus -v") << QStringList{"--bogus", "-v"}
+                                    << "unknown argument \"--bogus\"; see \"varnoth --help\"";
+        QTest::newRow("a control character")
+            << QStringList{QStringLiteral("a\x1b[2Jb")} << "unknown argument \"a?[2Jb\"";
+        QTest::newRow("a long one") << QStringList{QString(500, u'x')}
+                                    << QStringLiteral("\"%1...\"").arg(QString(60, u'x'));
+    }
     void otherCommandLineLoadsAndExitsWithZero() {
-        const Run run = runToEnd({QStringLiteral("/help")});
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, said);
+        const Run run = runToEnd(arguments);
         QCOMPARE(run.exitCode, 0);
         QVERIFY(testing::engineRecord().isEmpty());
         QVERIFY(QSettings().contains(UserPreferences::kHostNameKey));  // preferences were created
+        QVERIFY2(run.errors.contains(said), qPrintable(run.errors));
+        QCOMPARE(run.errors.count(u'\n'), 1);
+        QVERIFY(run.output.isEmpty());
     }
 
     void startWithPinArgument_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("pin");
         QTest::newRow("-s and a PIN") << QStringList{"-s", "654321"} << "654321";
-        QTest::newRow("PIN passed unchecked") << QStringList{"-s", "12ab"} << "12ab";
-        QTest::newRow("-c -s is the -s mode") << QStringList{"-c", "-s"} << "-s";
-        QTest::newRow("PIN first, -s second") << QStringList{"777777", "-s"} << "-s";
-        QTest::newRow("-s multi_window") << QStringList{"-s", "multi_window"} << "multi_window";
+        QTest::newRow("leading zeros") << QStringList{"-s", "000000"} << "000000";
     }
     void startWithPinArgument() {
         QFETCH(QStringList, arguments);
@@ -169,6 +191,37 @@ private slots:
         QCOMPARE(startedPin(), pin);
         endGently(*process);
         QCOMPARE(testing::engineRecord(QStringLiteral("shutdown")).size(), gentleStops(1));
+    }
+
+    // The pairing code is six digits everywhere: a shorter one falls within the tries that
+    // pairing allows. The refusal does not repeat what was typed.
+    void pinThatIsNotSixDigitsIsRefused_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::newRow("two digits") << QStringList{"-s", "12"} << QByteArray();
+        QTest::newRow("seven digits") << QStringList{"-s", "1234567"} << QByteArray();
+        QTest::newRow("letters") << QStringList{"-s", "abcdef"} << QByteArray();
+        QTest::newRow("digits of another script")
+            << QStringList{"-s", QStringLiteral("\u0661\u0662\u0663\u0664\u0665\u0666")}
+            << QByteArray();
+        QTest::newRow("a space inside") << QStringList{"-s", "123 456"} << QByteArray();
+        QTest::newRow("PIN first, -s second") << QStringList{"777777", "-s"} << QByteArray();
+        QTest::newRow("-s multi_window") << QStringList{"-s", "multi_window"} << QByteArray();
+        // The -s mode (not -c), whose PIN, the second argument, is "-s".
+        QTest::newRow("-c -s") << QStringList{"-c", "-s"} << QByteArray();
+        QTest::newRow("short on standard input") << QStringList{"-s", "-"} << QByteArray("4321\n");
+    }
+    void pinThatIsNotSixDigitsIsRefused() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        const Run run = runWithInput(program(), arguments, input);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.errors.contains(QLatin1String("must be six digits from 0 to 9")),
+                 qPrintable(run.errors));
+        QVERIFY2(!run.errors.contains(QLatin1String("12")) &&
+                     !run.errors.contains(QLatin1String("4321")),
+                 qPrintable(run.errors));
+        QVERIFY(testing::engineRecord(QStringLiteral("startup")).isEmpty());
     }
 
     void startWithoutPinUsesFallbackThenStoredDigits() {
@@ -212,6 +265,39 @@ private slots:
         QCOMPARE(startedPin(), QStringLiteral("135790"));
         endGently(*process);
     }
+
+#ifdef Q_OS_LINUX
+    // "-s -" typed at a terminal: the prompt says what to type, and the digits are not shown.
+    void pinTypedAtATerminalIsNotShown() {
+        const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+        QVERIFY(terminal >= 0);
+        const auto closeTerminal = qScopeGuard([terminal] { ::close(terminal); });
+        QVERIFY(::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
+        const QByteArray side = ::ptsname(terminal);
+        QProcess process;
+        process.setChildProcessModifier([side] {
+            const int input = ::open(side.constData(), O_RDWR | O_NOCTTY);
+            if (input >= 0) ::dup2(input, STDIN_FILENO);
+        });
+        process.start(program(), {QStringLiteral("-s"), QStringLiteral("-")});
+        QString errors;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (errors += QString::fromLocal8Bit(process.readAllStandardError()))
+                .contains(QLatin1String("Pairing PIN (six digits, not shown): ")),
+            10000);
+        QCOMPARE(::write(terminal, "135790\n", 7), ssize_t(7));
+        waitForAdminConnection();
+        QCOMPARE(startedPin(), QStringLiteral("135790"));
+        // What the terminal shows: the line end, not the digits.
+        QByteArray shown;
+        char buffer[256];
+        ::fcntl(terminal, F_SETFL, O_NONBLOCK);
+        for (ssize_t got; (got = ::read(terminal, buffer, sizeof buffer)) > 0;)
+            shown.append(buffer, got);
+        QVERIFY2(!shown.contains("135790"), shown.constData());
+        endGently(process);
+    }
+#endif
 
     // A fallback from the settings must be a whole PIN: "7" would fall within the tries that
     // pairing allows. (A PIN given after -s is the user's own and passes unchanged.)
@@ -281,6 +367,10 @@ private slots:
         QCOMPARE(running->exitStatus(), QProcess::NormalExit);
         QCOMPARE(running->exitCode(), 0);
         QVERIFY2(run.output.contains(QLatin1String("ended 1 copy")), qPrintable(run.output));
+        // Its console is told too.
+        const QString told = QString::fromLocal8Bit(running->readAllStandardOutput());
+        QVERIFY2(told.contains(QLatin1String("asked to end; the engine is shut down")),
+                 qPrintable(told));
         QVERIFY2(testing::logText().contains(
                      QLatin1String("[window_property] Ended 1 other copy of the program")),
                  qPrintable(testing::logText()));
@@ -295,6 +385,7 @@ private slots:
         QTest::addColumn<QString>("said");
         QTest::newRow("--help") << QStringList{"--help"} << false << 0 << "varnoth -s -";
         QTest::newRow("-h") << QStringList{"-h"} << false << 0 << "varnoth -c";
+        QTest::newRow("/? (Windows' own)") << QStringList{"/?"} << false << 0 << "varnoth --hidden";
         QTest::newRow("window without display") << QStringList{} << true << 1 << "no display";
         QTest::newRow("popup without display")
             << QStringList{"multi_window", "1", ""} << true << 1 << "no display";

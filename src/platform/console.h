@@ -1,7 +1,23 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 // A windowed program on Windows starts without standard streams: where it was started from a
 // console and was handed none, the command-line modes write to (and read from) that console,
 // so that they say what they did. Streams the caller handed over (a pipe, a file) stay.
 // Nothing to do elsewhere.
 void attachParentConsole();
+
+// One line of standard input without its line end. Typed at a terminal or console, the
+// characters are not shown while they are typed (it is a secret), and `prompt` is said first
+// on standard error; read from a pipe or a file, nothing is shown or said.
+QString readSecretLine(const char* prompt);
+
+#ifdef _WIN32
+// The console program beside the windowed one (Windows' varnoth.com, which cmd and PowerShell
+// take when the user types "varnoth"): starts the windowed program with these arguments and
+// returns at once, as starting any windowed program from a console does. The exit code: 0, or
+// 1 with the reason on standard error.
+int startWindowedProgram(const QStringList& arguments);
+#endif

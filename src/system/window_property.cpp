@@ -4,11 +4,12 @@
 #include <QJsonDocument>
 #include <algorithm>
 #include <cstdio>
-#include <iostream>
 #include <string>
 #include <stdexcept>
 
+#include "platform/console.h"
 #include "platform/process_table.h"
+#include "platform/tray_facility.h"
 #include "platform/window_manager.h"
 #include "system/system_tray.h"
 #include "platform/termination.h"
@@ -28,12 +29,14 @@ bool isSixDigits(const QString& pin) {
     return std::all_of(pin.begin(), pin.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-// One line of standard input, without its line end.
-QString readPinFromInput() {
-    std::string line;
-    std::getline(std::cin, line);
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-    return QString::fromLocal8Bit(line.data(), qsizetype(line.size()));
+// An argument as the user typed it, fit for one line of a console: controls shown as "?",
+// and no longer than a line.
+QString shownArgument(const QString& argument) {
+    constexpr qsizetype kLongest = 60;
+    QString shown;
+    for (const QChar c : argument.left(kLongest)) shown += c.isPrint() ? c : QChar(u'?');
+    if (argument.size() > kLongest) shown += QStringLiteral("...");
+    return shown;
 }
 }  // namespace
 
@@ -47,19 +50,24 @@ bool isHelpRequest(const QStringList& arguments) {
     if (arguments.contains(QLatin1String("-s")) || arguments.contains(QLatin1String("-c")))
         return false;
     const QString first = arguments.value(0);
-    return first == QLatin1String("--help") || first == QLatin1String("-h");
+    return first == QLatin1String("--help") || first == QLatin1String("-h") ||
+           first == QLatin1String("/?");
 }
 
 void printUsage() {
     std::printf(
         "Usage:\n"
         "  varnoth            the window: starts the engine, stays in the notification area\n"
+        "  varnoth --hidden   the same with the window closed while the notification area\n"
+        "                     shows the icon (for a start at sign-in)\n"
         "  varnoth -s PIN     starts the engine without a window, with this pairing PIN\n"
+        "                     (six digits from 0 to 9)\n"
         "  varnoth -s -       the same, the PIN read from standard input (use this where\n"
         "                     others share the machine: a command line is theirs to read)\n"
         "  varnoth -s         the same, with the setting config.fallbackPin or the stored PIN\n"
         "  varnoth -c         ends every running copy of the program of this user\n"
-        "  varnoth --version  prints the version\n");
+        "  varnoth --version  prints the version\n"
+        "  varnoth --help     prints this (also -h, /?)\n");
     std::fflush(stdout);
 }
 
@@ -109,13 +117,14 @@ QString WindowsProperty::refusal(const InstanceLock::Owner& owner, InstanceLock:
                      .arg(process);
 }
 
-int WindowsProperty::init() {
+int WindowsProperty::init(bool hidden) {
     if (const int code = _checkOneInstance(); code != 0) return code;
     WindowManager& window = WindowManager::instance();
     window.ensureInitialized();
     window.setMaximizable(false);
     window.setSize(430, 530);
-    window.show();
+    // Without an icon to open it from, a hidden window would leave the user no way in.
+    if (!hidden || !TrayFacility::instance().isAvailable()) window.show();
     _core.init();
     _userPref.init();
     SystemTray::instance().init();
@@ -162,6 +171,8 @@ void WindowsProperty::parseArguments(const QStringList& arguments) {
             Qt::SingleShotConnection);
         onTerminationRequest(qApp, [this] {
             _core.shutdown();
+            std::printf("varnoth: asked to end; the engine is shut down\n");
+            std::fflush(stdout);
             QCoreApplication::exit(0);
         });
         // The PIN is always the second argument ("-": a line of standard input, so that it
@@ -169,7 +180,15 @@ void WindowsProperty::parseArguments(const QStringList& arguments) {
         // without that, the stored digits.
         std::optional<QString> pin;
         if (arguments.size() >= 2) {
-            pin = arguments[1] == QLatin1String("-") ? readPinFromInput() : arguments[1];
+            pin = arguments[1] == QLatin1String("-")
+                      ? readSecretLine("Pairing PIN (six digits, not shown): ")
+                      : arguments[1];
+            // A shorter code falls within the tries that pairing allows. Not repeated here: it
+            // may be the PIN with a typing mistake.
+            if (!pin->isEmpty() && !isSixDigits(*pin)) {
+                fail(QStringLiteral("the pairing PIN after -s must be six digits from 0 to 9"), 2);
+                return;
+            }
         } else if ((pin = _userPref.fallbackPin())) {
             // A short code from the settings would fall within the tries that pairing allows.
             if (!pin->isEmpty() && !isSixDigits(*pin)) {
@@ -213,6 +232,11 @@ void WindowsProperty::parseArguments(const QStringList& arguments) {
     if (arguments.contains(QStringLiteral("--version"))) {
         std::printf("Varnoth Desktop %s\n", VARNOTH_VERSION);
         std::fflush(stdout);
+    } else {
+        // The exit code stays 0 (callers may rely on it), but nothing passes unsaid.
+        std::fprintf(stderr, "varnoth: unknown argument \"%s\"; see \"varnoth --help\"\n",
+                     qPrintable(shownArgument(arguments.first())));
+        std::fflush(stderr);
     }
     QCoreApplication::exit(0);
 }

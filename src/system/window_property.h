@@ -16,7 +16,8 @@ class UserPreferences;
 // Names the program for the per-user store and data folder; call before either is used.
 void applyApplicationIdentity();
 
-// "--help" or "-h" first, and no mode word anywhere ("-s -h" gives the PIN "-h").
+// "--help", "-h" or Windows' "/?" first, and no mode word anywhere ("-s -h" gives the PIN
+// "-h").
 bool isHelpRequest(const QStringList& arguments);
 // The command line's short usage, on standard output.
 void printUsage();
@@ -37,8 +38,9 @@ public:
     const QString multiWindow = QStringLiteral("multi_window");
 
     // The windowed start-up: answers 0 when the window may run, else the exit code. Errors
-    // that end it are thrown with a clear reason.
-    int init();
+    // that end it are thrown with a clear reason. `hidden`: the window stays closed while a
+    // notification area shows the icon.
+    int init(bool hidden = false);
 
     // Handles -s, -c and any other non-empty command line; runs on the event loop and ends
     // the process itself where the mode ends.

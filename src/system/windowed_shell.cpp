@@ -63,13 +63,14 @@ WindowedShell::~WindowedShell() {
     WindowManager::instance().setCloseHandler(nullptr);
 }
 
-int WindowedShell::run(int& argc, char** argv, const std::function<void(QWidget*)>& shown) {
+int WindowedShell::run(int& argc, char** argv, const std::function<void(QWidget*)>& shown,
+                       bool hidden) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);  // the tray keeps the program
     style::applyApplicationLook();
     WindowsProperty property;
     try {
-        if (const int code = property.init(); code != 0) {
+        if (const int code = property.init(hidden); code != 0) {
             const InstanceLock::Owner other = property.otherCopy().value_or(InstanceLock::Owner{});
             const QString text = WindowsProperty::refusal(other, InstanceLock::Kind::window);
             std::fprintf(stderr, "varnoth: %s\n", qPrintable(text));
@@ -77,7 +78,9 @@ int WindowedShell::run(int& argc, char** argv, const std::function<void(QWidget*
                 bringRunningWindowForward(other.pid);
             } else if (QGuiApplication::platformName() == QLatin1String("windows")) {
                 // Started from the menu there is no console to read it on.
-                QMessageBox::information(nullptr, displayText(TextId::AppName), text);
+                QString sentence = text;
+                sentence[0] = sentence[0].toUpper();
+                QMessageBox::information(nullptr, displayText(TextId::AppName), sentence + u'.');
             }
             return code;
         }

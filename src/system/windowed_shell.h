@@ -21,8 +21,10 @@ public:
     App* root() const { return _root; }
 
     // The whole windowed mode: set-up, the main window, the event loop. `shown` (for
-    // measurements) gets the root screen once it is in the window.
-    static int run(int& argc, char** argv, const std::function<void(QWidget*)>& shown = {});
+    // measurements) gets the root screen once it is in the window. `hidden` (a start at
+    // sign-in) leaves the window closed where a notification area shows the icon.
+    static int run(int& argc, char** argv, const std::function<void(QWidget*)>& shown = {},
+                   bool hidden = false);
 
 private:
     App* _root = nullptr;  // owned by the window
