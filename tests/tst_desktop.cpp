@@ -180,14 +180,14 @@ private:
         return env;
     }
 
-    QProcess* startProgram(const QProcessEnvironment& env) {
+    QProcess* startProgram(const QProcessEnvironment& env, const QStringList& arguments = {}) {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment withLog = env;
         withLog.insert(QStringLiteral("QT_LOGGING_RULES"),
                        QStringLiteral("varnoth.tray.debug=true"));
         process->setProcessEnvironment(withLog);
         process->setProcessChannelMode(QProcess::MergedChannels);
-        process->start(program(QStringLiteral("varnoth")), {});
+        process->start(program(QStringLiteral("varnoth")), arguments);
         _programs.push_back(std::move(process));
         return _programs.back().get();
     }
@@ -359,6 +359,41 @@ private slots:
             process->waitForFinished();
         }
         _programs.clear();
+    }
+
+    // A start at sign-in (--hidden): with a panel to show the icon the window stays closed
+    // until the icon is clicked; without one the window opens, as it is the only way in.
+    void hiddenStartOpensTheWindowOnlyWithoutAPanel_data() {
+        QTest::addColumn<bool>("panel");
+        QTest::newRow("with a panel") << true;
+        QTest::newRow("without one") << false;
+    }
+    void hiddenStartOpensTheWindowOnlyWithoutAPanel() {
+        QFETCH(bool, panel);
+        const QString watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+        if (!panel) QVERIFY(bus().unregisterService(watcher));
+        const auto restore = qScopeGuard([this, panel, watcher] {
+            if (!panel) bus().registerService(watcher);
+        });
+        QTemporaryDir runtime;
+        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner);
+        Helper display;
+        const QProcessEnvironment env = startDisplay(QStringLiteral("xcb"), display, runtime);
+        QVERIFY2(!env.isEmpty(), "the display server did not start");
+        QProcess* app = startProgram(env, {QStringLiteral("--hidden")});
+        const QString x = env.value(QStringLiteral("DISPLAY"));
+        // The window is shown (or not) before the engine starts.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !testing::engineRecord(QStringLiteral("admin.connected")).isEmpty(), 15000);
+        if (!panel) {
+            QTRY_VERIFY_WITH_TIMEOUT(xWindowShown(x, app->processId(), "Varnoth Desktop"), 10000);
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!itemService().isEmpty(), 15000);
+        QVERIFY(!xWindowShown(x, app->processId(), "Varnoth Desktop"));
+        QCOMPARE(callItem(QStringLiteral("Activate"), {0, 0}).type(), QDBusMessage::ReplyMessage);
+        QTRY_VERIFY_WITH_TIMEOUT(xWindowShown(x, app->processId(), "Varnoth Desktop"), 10000);
     }
 
     // What a panel that hosts StatusNotifierItems sees and does (KDE Plasma, GNOME with
