@@ -64,6 +64,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/assets/images/varnoth_symbol.svg
         DESTINATION share/icons/hicolor/scalable/apps RENAME ${VARNOTH_APP_ID}.svg)
 install(FILES ${_linux}/${VARNOTH_APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${_linux}/${VARNOTH_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+# A start at sign-in is the user's choice: offered to copy to ~/.config/autostart, not enabled.
+install(FILES ${_linux}/${VARNOTH_APP_ID}.autostart.desktop DESTINATION share/${VARNOTH_PACKAGE})
 install(FILES ${_staged}/varnoth.1.gz DESTINATION share/man/man1)
 install(FILES ${_linux}/copyright ${_staged}/changelog.gz DESTINATION share/doc/${VARNOTH_PACKAGE})
 

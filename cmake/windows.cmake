@@ -5,8 +5,8 @@
 # gets.
 
 set(VARNOTH_QT_LIBRARIES Core Gui Widgets Network WebSockets Svg)
-# Only the plug-ins the program uses: the window system (and offscreen, for tests and
-# headless use), both TLS back-ends (Schannel on any Windows, OpenSSL where its libraries are
+# Only the plug-ins the program uses: the window system (and offscreen, which only the tests
+# use: it is not installed), both TLS back-ends (Schannel on any Windows, OpenSSL where its libraries are
 # beside the program), the .ico and .svg readers and the native style.
 set(VARNOTH_QT_PLUGINS
     platforms/qwindows platforms/qoffscreen
@@ -54,10 +54,12 @@ foreach(plugin ${VARNOTH_QT_PLUGINS})
         message(FATAL_ERROR "The Qt plug-in ${plugin} is missing from ${VARNOTH_QT_PLUGIN_DIR}")
     endif()
     file(COPY "${_dll}" DESTINATION "${_bin}/${_folder}")
-    install(FILES "${_dll}" DESTINATION "${_folder}")
+    if(NOT plugin STREQUAL "platforms/qoffscreen")
+        install(FILES "${_dll}" DESTINATION "${_folder}")
+    endif()
 endforeach()
 
-install(TARGETS varnoth varnoth-core RUNTIME DESTINATION . LIBRARY DESTINATION .)
+install(TARGETS varnoth varnoth-console varnoth-core RUNTIME DESTINATION . LIBRARY DESTINATION .)
 install(FILES
     ${PROJECT_SOURCE_DIR}/assets/images/varnoth_symbol_start.ico
     ${PROJECT_SOURCE_DIR}/assets/images/varnoth_symbol_stop.ico

@@ -55,8 +55,9 @@ export WINEPREFIX="$dir/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 cmake --build "$dir" -j "$(nproc)"
 rm -rf "$dir/deploy"
 cmake --install "$dir" --prefix "$dir/deploy" >/dev/null
-# The mingw runtime comes with its debugging symbols: a user needs none of them.
-x86_64-w64-mingw32-strip --strip-unneeded "$dir/deploy"/*.dll "$dir/deploy"/*.exe
+# The mingw runtime and Qt's plug-ins come with their debugging symbols: a user needs none.
+find "$dir/deploy" -type f \( -name '*.dll' -o -name '*.exe' -o -name '*.com' \) \
+    -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 echo "deploy: $dir/deploy ($(du -sh "$dir/deploy" | cut -f1))"
 
 if [ $test = 1 ]; then
@@ -66,5 +67,6 @@ fi
 if [ $installer = 1 ]; then
     setup=$("$root/packaging/windows/build.sh" "$dir")
     echo "installer: $setup ($(du -h "$setup" | cut -f1))"
-    "$root/packaging/windows/roundtrip.sh" "$setup"
+    "$root/packaging/windows/roundtrip.sh" "$setup" \
+        "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")"
 fi

@@ -416,6 +416,47 @@ private slots:
         QVERIFY(testing::engineRecord(QStringLiteral("startup")).isEmpty());
     }
 
+#ifdef Q_OS_WIN
+    // The console program beside the windowed one (what cmd and PowerShell run for "varnoth"):
+    // the same modes, its words on its own standard streams, its exit code passed on.
+    void consoleProgramRunsTheModes_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("errors");
+        QTest::newRow("--version") << QStringList{"--version"} << 0
+                                   << QStringLiteral("Varnoth Desktop " VARNOTH_VERSION) << "";
+        QTest::newRow("/?") << QStringList{"/?"} << 0 << "varnoth --hidden" << "";
+        QTest::newRow("short PIN") << QStringList{"-s", "12"} << 2 << ""
+                                   << "must be six digits from 0 to 9";
+        QTest::newRow("unknown") << QStringList{"--bogus"} << 0 << ""
+                                 << "unknown argument \"--bogus\"";
+    }
+    void consoleProgramRunsTheModes() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, output);
+        QFETCH(QString, errors);
+        const QString console = QFileInfo(program()).dir().filePath(QStringLiteral("varnoth.com"));
+        QVERIFY2(QFileInfo::exists(console), qPrintable(console));
+        const Run run = runToEnd(arguments, console);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.output.contains(output), qPrintable(run.output));
+        QVERIFY2(run.errors.contains(errors), qPrintable(run.errors));
+    }
+
+    // Typed without arguments at a console, the console program starts the windowed one and
+    // gives the prompt back at once.
+    void consoleProgramStartsTheWindow() {
+        const QString console = QFileInfo(program()).dir().filePath(QStringLiteral("varnoth.com"));
+        const Run run = runToEnd({}, console);
+        QCOMPARE(run.exitCode, 0);
+        waitForAdminConnection();  // the window's engine
+        const Run ending = runToEnd({QStringLiteral("-c")});
+        QVERIFY2(ending.output.contains(QLatin1String("ended 1 copy")), qPrintable(ending.output));
+    }
+#endif
+
     void versionIsPrinted() {
         QProcess process;
         process.start(program(), {QStringLiteral("--version")});

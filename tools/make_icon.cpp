@@ -4,6 +4,9 @@
 // The second file is the greyed form shown while the engine is stopped.
 //   make-icon --hicolor SYMBOL.svg FOLDER NAME
 // writes FOLDER/NxN/apps/NAME.png at the sizes of the freedesktop icon theme.
+//   make-icon --side SYMBOL.svg OUT.bmp
+// writes the picture at the side of the Windows installer's first and last pages (164 x 314,
+// 24-bit, as NSIS wants it): packaging/windows/installer-side.bmp.
 #include <QDir>
 #include <QBuffer>
 #include <QFile>
@@ -78,8 +81,26 @@ bool writeThemeSizes(QSvgRenderer& renderer, const QString& folder, const QStrin
 
 }  // namespace
 
+bool writeSide(QSvgRenderer& renderer, const QString& path) {
+    QImage image(164, 314, QImage::Format_RGB32);
+    image.fill(QColor(0x38, 0xA3, 0xA3));  // the program's accent
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The symbol on a white disc, a third of the way down.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(22, 62, 120, 120));
+    renderer.render(&painter, QRectF(42, 82, 80, 80));
+    painter.end();
+    return image.convertToFormat(QImage::Format_RGB888).save(path, "BMP");
+}
+
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--side") == 0) {
+        QSvgRenderer renderer(QString::fromLocal8Bit(argv[2]));
+        return renderer.isValid() && writeSide(renderer, QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+    }
     if (argc == 5 && qstrcmp(argv[1], "--hicolor") == 0) {
         QSvgRenderer renderer(QString::fromLocal8Bit(argv[2]));
         return renderer.isValid() && writeThemeSizes(renderer, QString::fromLocal8Bit(argv[3]),
@@ -90,7 +111,8 @@ int main(int argc, char** argv) {
     if (argc != 4) {
         std::fprintf(stderr,
                      "usage: make-icon SYMBOL.svg OUT_START.ico OUT_STOP.ico\n"
-                     "       make-icon --hicolor SYMBOL.svg FOLDER NAME\n");
+                     "       make-icon --hicolor SYMBOL.svg FOLDER NAME\n"
+                     "       make-icon --side SYMBOL.svg OUT.bmp\n");
         return 2;
     }
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));

@@ -31,6 +31,7 @@ packaged=$(dpkg-query -W -f='${Version}' varnoth-desktop)
 echo "varnoth --version: $version"
 "$root/tools/check_runpath.sh" /usr/libexec/varnoth-desktop
 desktop-file-validate /usr/share/applications/com.varnoth.Desktop.desktop
+desktop-file-validate /usr/share/varnoth-desktop/com.varnoth.Desktop.autostart.desktop
 appstreamcli validate --no-net /usr/share/metainfo/com.varnoth.Desktop.metainfo.xml
 for size in 16x16 22x22 24x24 32x32 48x48 64x64 96x96 128x128 256x256; do
     test -s "/usr/share/icons/hicolor/$size/apps/com.varnoth.Desktop.png"

@@ -7,5 +7,6 @@ dir=$(cd "$1" && pwd)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")
 out="$dir/varnoth-setup-$version.exe"
 makensis -V2 -DVERSION="$version" -DDEPLOY="$dir/deploy" -DOUTFILE="$out" \
-    -DLICENSEFILE="$here/../../LICENSE" "$here/varnoth.nsi" >&2
+    -DLICENSEFILE="$here/../../LICENSE" -DSIDEBITMAP="$here/installer-side.bmp" \
+    "$here/varnoth.nsi" >&2
 echo "$out"

@@ -1,5 +1,6 @@
 ; The Varnoth Desktop installer:
-;   makensis -DVERSION=X.Y.Z -DDEPLOY=DIR -DOUTFILE=FILE -DLICENSEFILE=LICENSE varnoth.nsi
+;   makensis -DVERSION=X.Y.Z -DDEPLOY=DIR -DOUTFILE=FILE -DLICENSEFILE=LICENSE \
+;            -DSIDEBITMAP=installer-side.bmp varnoth.nsi
 ; Installs for the current user (no administrator needed) or, with /AllUsers or when chosen
 ; on the page, for everyone into Program Files. Silent: /S [/AllUsers|/CurrentUser] [/AUTOSTART].
 ; The uninstaller keeps the user's settings and log unless asked (/REMOVESETTINGS when silent).
@@ -14,6 +15,9 @@ Target amd64-unicode
 !endif
 !ifndef DEPLOY
   !error "DEPLOY is not defined"
+!endif
+!ifndef SIDEBITMAP
+  !error "SIDEBITMAP is not defined"
 !endif
 !ifndef OUTFILE
   !define OUTFILE "varnoth-setup-${VERSION}.exe"
@@ -44,12 +48,14 @@ BrandingText "${APPNAME} ${VERSION}"
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey "ProductName" "${APPNAME}"
 VIAddVersionKey "ProductVersion" "${VERSION}"
-VIAddVersionKey "FileDescription" "${APPNAME} installer"
+; The uninstaller is made from this file too: the description fits both.
+VIAddVersionKey "FileDescription" "Installs and removes ${APPNAME}"
 VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "LegalCopyright" "Varnoth Desktop developers; Apache License 2.0"
 
 !define MUI_ICON "${DEPLOY}\varnoth_symbol_start.ico"
 !define MUI_UNICON "${DEPLOY}\varnoth_symbol_stop.ico"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${SIDEBITMAP}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\varnoth.exe"
 !define MUI_FINISHPAGE_RUN_TEXT "Start ${APPNAME}"
 
@@ -60,6 +66,8 @@ VIAddVersionKey "LegalCopyright" "Varnoth Desktop developers; Apache License 2.0
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
+; Removing needs no room: the components page does not show a space figure.
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.hideSpaceFigure
 !insertmacro MUI_UNPAGE_COMPONENTS
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
@@ -93,8 +101,10 @@ SectionEnd
 
 ; Off unless chosen (or /AUTOSTART when silent): the program is a tray program, and starting
 ; with the session is the user's call.
+; It starts in the notification area (--hidden), as the page promises; installed for everyone,
+; it starts for everyone.
 Section /o "Start at sign-in" SecAutostart
-  WriteRegStr HKCU "${RUNKEY}" "${APPNAME}" '"$INSTDIR\varnoth.exe"'
+  WriteRegStr SHCTX "${RUNKEY}" "${APPNAME}" '"$INSTDIR\varnoth.exe" --hidden'
 SectionEnd
 
 ; The program itself always goes: it cannot be unticked.
@@ -103,7 +113,11 @@ Section "un.${APPNAME}" SecUninstall
   ; The running program and engine first: their files cannot go while they run.
   ExecWait '"$INSTDIR\varnoth.exe" -c'
   Delete "$SMPROGRAMS\${APPNAME}.lnk"
+  DeleteRegValue SHCTX "${RUNKEY}" "${APPNAME}"
   DeleteRegValue HKCU "${RUNKEY}" "${APPNAME}"
+  ; The window channel's lock files that a copy which did not end cleanly left behind.
+  Delete "$TEMP\Varnoth\varnoth-window-*.lock"
+  RMDir "$TEMP\Varnoth"
   DeleteRegKey SHCTX "${UNINSTKEY}"
   DeleteRegKey SHCTX "${MULTIUSER_INSTALLMODE_INSTALL_REGISTRY_KEY}"
   RMDir /r "$INSTDIR"
@@ -113,8 +127,14 @@ Section /o "un.Settings and log" SecRemoveSettings
   DeleteRegKey HKCU "Software\Varnoth\${APPNAME}"
   DeleteRegKey HKCU "Software\Varnoth\${APPNAME} backup"
   DeleteRegKey /ifempty HKCU "Software\Varnoth"
+  ; The log is in the uninstalling user's own application data, whichever the install mode
+  ; (for everyone, $APPDATA would name ProgramData).
+  SetShellVarContext current
   RMDir /r "$APPDATA\Varnoth\${APPNAME}"
   RMDir "$APPDATA\Varnoth"
+  ${If} $MultiUser.InstallMode == "AllUsers"
+    SetShellVarContext all
+  ${EndIf}
 SectionEnd
 
 !insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
@@ -134,6 +154,12 @@ Function .onInit
   ${IfNot} ${Errors}
     SectionSetFlags ${SecAutostart} ${SF_SELECTED}
   ${EndIf}
+FunctionEnd
+
+Function un.hideSpaceFigure
+  FindWindow $0 "#32770" "" $HWNDPARENT
+  GetDlgItem $1 $0 1023  ; the "Space required" line
+  ShowWindow $1 ${SW_HIDE}
 FunctionEnd
 
 Function un.onInit

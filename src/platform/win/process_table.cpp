@@ -14,6 +14,13 @@ QString imageName() {
     return QStringLiteral("varnoth.exe");
 }
 
+namespace {
+// The console program beside the windowed one runs the same modes (an -s copy among them).
+bool isOurImage(const wchar_t* file) {
+    return _wcsicmp(file, L"varnoth.exe") == 0 || _wcsicmp(file, L"varnoth.com") == 0;
+}
+}  // namespace
+
 QList<qint64> otherCopies() {
     // Read with the system's own table, not a command: a table that cannot be read is an
     // error, never "no other copy".
@@ -25,13 +32,12 @@ QList<qint64> otherCopies() {
                 .toStdString());
     }
     const DWORD self = GetCurrentProcessId();
-    const std::wstring image = imageName().toStdWString();
     QList<qint64> ids;
     PROCESSENTRY32W entry{};
     entry.dwSize = sizeof entry;
     for (BOOL more = Process32FirstW(snapshot, &entry); more;
          more = Process32NextW(snapshot, &entry)) {
-        if (entry.th32ProcessID == self || _wcsicmp(entry.szExeFile, image.c_str()) != 0) continue;
+        if (entry.th32ProcessID == self || !isOurImage(entry.szExeFile)) continue;
         // Ours only when it runs as this very user (its token's SID), whatever it is called.
         HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID);
         if (!process) continue;  // another user's, out of our reach
