@@ -296,6 +296,24 @@ private:
         return sent;
     }
 
+    // Whether the window says it stays off the taskbar (_NET_WM_STATE_SKIP_TASKBAR).
+    static bool xWindowSkipsTaskbar(const QString& display, const QByteArray& title) {
+        bool skips = false;
+        forXWindows(display, -1, title, [&skips](xcb_connection_t* x, xcb_window_t window) {
+            xcb_get_property_reply_t* states = xcb_get_property_reply(
+                x, xcb_get_property(x, 0, window, atom(x, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 32),
+                nullptr);
+            if (states && states->format == 32) {
+                const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(states));
+                const int count = xcb_get_property_value_length(states) / 4;
+                for (int i = 0; i < count; ++i)
+                    skips = skips || values[i] == atom(x, "_NET_WM_STATE_SKIP_TASKBAR");
+            }
+            free(states);
+        });
+        return skips;
+    }
+
     static bool xWindowShown(const QString& display, qint64 pid, const QByteArray& title) {
         bool shown = false;
         forXWindows(display, pid, title, [&shown](xcb_connection_t* x, xcb_window_t window) {
@@ -396,6 +414,128 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(xWindowShown(x, app->processId(), "Varnoth Desktop"), 10000);
     }
 
+    // A panel that comes after the program (at sign-in the two race): the icon comes with it,
+    // over D-Bus, and closing the window then keeps the program in the tray.
+    void panelThatComesLaterGetsTheIcon() {
+        const QString watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+        QVERIFY(bus().unregisterService(watcher));
+        auto restore = qScopeGuard([this, watcher] { bus().registerService(watcher); });
+        QTemporaryDir runtime;
+        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner);
+        Helper display;
+        const QProcessEnvironment env = startDisplay(QStringLiteral("xcb"), display, runtime);
+        QVERIFY2(!env.isEmpty(), "the display server did not start");
+        QProcess* app = startProgram(env);
+        QString said;
+        const auto output = [app, &said] {
+            said += QString::fromLocal8Bit(app->readAll());
+            return said;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(output().contains(QLatin1String("tray host: none yet")), 15000);
+        QVERIFY(itemService().isEmpty());
+
+        QVERIFY(bus().registerService(watcher));
+        restore.dismiss();
+        QTRY_VERIFY_WITH_TIMEOUT(!itemService().isEmpty(), 10000);
+        QVERIFY2(output().contains(QLatin1String("tray host: StatusNotifierItem on D-Bus")),
+                 qPrintable(said));
+        const QString x = env.value(QStringLiteral("DISPLAY"));
+        QTRY_VERIFY_WITH_TIMEOUT(xWindowShown(x, app->processId(), "Varnoth Desktop"), 10000);
+        // Closed once the program is all there (its engine up), as a user would.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !testing::engineRecord(QStringLiteral("admin.connected")).isEmpty(), 15000);
+        QVERIFY(closeXWindow(x, app->processId(), "Varnoth Desktop"));
+        QTRY_VERIFY2_WITH_TIMEOUT(output().contains(QLatin1String("window closed: to the tray")),
+                                  qPrintable(said), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!xWindowShown(x, app->processId(), "Varnoth Desktop"), 10000);
+        // Still there, in the tray: the icon brings the window back.
+        QCOMPARE(callItem(QStringLiteral("Activate"), {0, 0}).type(), QDBusMessage::ReplyMessage);
+        QTRY_VERIFY2_WITH_TIMEOUT(xWindowShown(x, app->processId(), "Varnoth Desktop"),
+                                  qPrintable(output()), 10000);
+    }
+
+    // A notification service that the bus starts on demand, as most are: the first
+    // notification already goes through it, with the program's icon and its default action.
+    void notificationServiceStartedOnDemand() {
+        // D-Bus addresses and service files take no spaces (the default name has one).
+        QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/varnoth-bus-XXXXXX"));
+        const QString record = folder.filePath(QStringLiteral("record"));
+        QDir(folder.path()).mkdir(QStringLiteral("services"));
+        QFile service(folder.filePath(QStringLiteral("services/org.freedesktop.Notifications.service")));
+        QVERIFY(service.open(QIODevice::WriteOnly));
+        service.write(QStringLiteral("[D-BUS Service]\nName=org.freedesktop.Notifications\n"
+                                     "Exec=%1 %2\n")
+                          .arg(program(QStringLiteral("notification-service")), record)
+                          .toUtf8());
+        service.close();
+        QFile config(folder.filePath(QStringLiteral("bus.conf")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write(QStringLiteral(
+                         "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration "
+                         "1.0//EN\" \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                         "<busconfig><type>session</type><listen>unix:tmpdir=%1</listen>"
+                         "<servicedir>%1/services</servicedir><policy context=\"default\">"
+                         "<allow send_destination=\"*\"/><allow receive_sender=\"*\"/><allow own=\"*\"/>"
+                         "</policy></busconfig>\n")
+                         .arg(folder.path())
+                         .toUtf8());
+        config.close();
+        Helper privateBus;
+        privateBus.process->start(QStringLiteral("dbus-daemon"),
+                                  {QStringLiteral("--config-file=") + config.fileName(),
+                                   QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        QVERIFY2(privateBus.process->waitForReadyRead(10000),
+                 privateBus.process->readAllStandardError().constData());
+        const QString address = QString::fromLatin1(privateBus.process->readLine().trimmed());
+        // A panel there too, so that the window can be closed to the tray: in a process of its
+        // own, as the test's connections belong to the test's own bus.
+        Helper panel;
+        QProcessEnvironment onBus = QProcessEnvironment::systemEnvironment();
+        onBus.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+        panel.process->setProcessEnvironment(onBus);
+        panel.process->start(program(QStringLiteral("notification-service")),
+                             {QStringLiteral("--panel")});
+        QVERIFY(panel.process->waitForStarted(5000));
+
+        QTemporaryDir runtime;
+        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner);
+        Helper display;
+        QProcessEnvironment env = startDisplay(QStringLiteral("xcb"), display, runtime);
+        QVERIFY2(!env.isEmpty(), "the display server did not start");
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+        QSettings settings;
+        settings.setValue(UserPreferences::kPinNumberKey,
+                          QStringList{"2", "4", "6", "8", "1", "0"});
+        settings.sync();
+        QProcess* app = startProgram(env, {QStringLiteral("--hidden")});
+        QString said;
+        const auto output = [app, &said] {
+            said += QString::fromLocal8Bit(app->readAll());
+            return said;
+        };
+        static const QRegularExpression listening(QStringLiteral("listening on [^ ]+:(\\d+)"));
+        QString port;
+        QTRY_VERIFY_WITH_TIMEOUT(!(port = listening.match(output()).captured(1)).isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(output().contains(QLatin1String("StatusNotifierItem on D-Bus")),
+                                 10000);
+        QProcess client;
+        client.start(program(QStringLiteral("varnoth-client")),
+                     {"--port", port, "--pin", "246810", "--service", "Editor", "--agent", "Laptop"});
+        const auto endClient = qScopeGuard([&client] {
+            client.kill();
+            client.waitForFinished();
+        });
+        QFile shown(record);
+        QTRY_VERIFY_WITH_TIMEOUT(shown.exists() && shown.size() > 0, 15000);
+        QVERIFY(shown.open(QIODevice::ReadOnly));
+        const QStringList first = QString::fromUtf8(shown.readLine()).trimmed().split(u'\t');
+        QCOMPARE(first.value(0), QStringLiteral("com.varnoth.Desktop"));
+        QVERIFY2(first.value(1).split(u',').contains(QLatin1String("default")),
+                 qPrintable(first.join(u'|')));
+    }
+
     // What a panel that hosts StatusNotifierItems sees and does (KDE Plasma, GNOME with
     // AppIndicator support, Ubuntu, most current panels), on X and on Wayland: the item
     // registers; a click brings the window forward; a middle click opens the tray popup; a
@@ -460,6 +600,9 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(
                 xWindowShown(env.value(QStringLiteral("DISPLAY")), -1, "Varnoth Desktop menu"),
                 10000);
+            // A flyout of the tray, not a task of its own.
+            QVERIFY(xWindowSkipsTaskbar(env.value(QStringLiteral("DISPLAY")),
+                                        "Varnoth Desktop menu"));
         }
 
         if (platform == QLatin1String("xcb")) {

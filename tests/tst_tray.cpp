@@ -75,10 +75,11 @@ private slots:
     void iconMenuAndTooltip() {
         QCOMPARE(tray->calls.first(), QStringLiteral("init:system tray"));
         QVERIFY(tray->tooltip.startsWith(QLatin1String("Varnoth Desktop")));
-        QCOMPARE(tray->menu.size(), 1);
-        QCOMPARE(tray->menu[0].label, QStringLiteral("Quit"));
-        QCOMPARE(tray->menu[0].kind, QStringLiteral("label"));
-        QVERIFY(tray->menu[0].enabled);
+        QCOMPARE(tray->menu.size(), 2);
+        QCOMPARE(tray->menu[0].label, QStringLiteral("Quick controls"));
+        QCOMPARE(tray->menu[1].label, QStringLiteral("Quit"));
+        QCOMPARE(tray->menu[1].kind, QStringLiteral("label"));
+        QVERIFY(tray->menu[0].enabled && tray->menu[1].enabled);
         QVERIFY(systemTray.menuItems.has_value());
     }
 
@@ -112,7 +113,7 @@ private slots:
 
     void quitStopsTheEngineRemovesTheIconAndEndsTheWindow() {
         window->calls.clear();
-        tray->menu[0].action(tray->menu[0]);  // the engine was not running: still told
+        tray->menu.last().action(tray->menu.last());  // the engine was not running: still told
         QCOMPARE(testing::engineRecord(QStringLiteral("shutdown")).size(), 1);
         QCOMPARE(tray->calls.last(), QStringLiteral("remove"));
         QCOMPARE(window->calls, (QStringList{"close", "destroy"}));
@@ -199,25 +200,29 @@ private slots:
         QCOMPARE(tray->tooltip, QStringLiteral("Varnoth Desktop\nThe engine is stopped"));
     }
 
-    // A tray slot that is not square shows the icon in its own shape, centred.
-    // One gesture, one thing: a double click on the icon (reported as a click, then a
-    // double click) is not also a click; a click alone is told once the double-click time
-    // has passed; clicks further apart are clicks each.
-    void doubleClickIsNotAlsoAClick() {
-        QStringList told;
-        TrayClickSorter sorter([&told](const QString& event) { told << event; });
-        const int wait = TrayClickSorter::waitMs();
-        sorter.click();
-        sorter.doubleClick();
-        QTest::qWait(wait + 100);
-        QCOMPARE(told, QStringList{"double-click"});
+    // A click acts at once; a double click, which Windows and an XEmbed tray report as a
+    // click and then the double click (about 200 ms later on Windows' defaults), does no more
+    // than the click did; the popup comes from the middle click or the menu, never from a
+    // gesture that had to be waited for.
+    void clickActsAtOnceAndADoubleClickAddsNothing() {
+        QStringList others;
+        systemTray.otherEvent = [&others](const QString& event) { others << event; };
+        const auto clear = qScopeGuard([this] { systemTray.otherEvent = nullptr; });
+        window->visible = false;
+        window->calls.clear();
+        tray->handler(QStringLiteral("click"));
+        QCOMPARE(window->calls, (QStringList{"show", "focus"}));  // before any wait
+        window->visible = true;
+        QTest::qWait(200);
+        tray->handler(QStringLiteral("double-click"));
+        QCOMPARE(window->calls, (QStringList{"show", "focus", "focus"}));
+        QVERIFY(others.isEmpty());
 
-        told.clear();
-        sorter.click();
-        QVERIFY(told.isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(told, QStringList{"click"}, wait + 2000);
-        sorter.click();
-        QTRY_COMPARE_WITH_TIMEOUT(told, (QStringList{"click", "click"}), wait + 2000);
+        tray->handler(QStringLiteral("middle-click"));
+        QCOMPARE(others, QStringList{"middle-click"});
+        QCOMPARE(tray->menu.first().label, QStringLiteral("Quick controls"));
+        tray->menu.first().action(tray->menu.first());
+        QCOMPARE(others, (QStringList{"middle-click", "quick-controls"}));
     }
 
     // The popup opens beside the icon where the tray says where it is; where it does not (a

@@ -82,9 +82,9 @@ find_icon() {
     [ -n "$icon" ] || fail "no tray icon embedded in the tray host"
     read -r ix iy < <(xdotool getwindowgeometry "$icon" | sed -n 's/.*Position: \([0-9-]*\),\([0-9-]*\).*/\1 \2/p')
 }
-# Opens the tray popup (double click on the icon) and answers its window id and place.
+# Opens the tray popup (middle click on the icon) and answers its window id and place.
 open_popup() {
-    xdotool mousemove $((ix + 10)) $((iy + 12)) click --repeat 2 --delay 60 1
+    xdotool mousemove $((ix + 10)) $((iy + 12)) click 2
     popup=""
     for _ in $(seq 60); do
         popup=$(xdotool search --onlyvisible --name '^Varnoth Desktop menu$' 2>/dev/null | head -n 1 || true)
@@ -148,13 +148,13 @@ menu=""
 for w in $(xdotool search --onlyvisible --name ""); do
     [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "Varnoth Desktop" ] || continue
     [ "$w" = "$window" ] || [ "$w" = "$icon" ] && continue
-    read -r height < <(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p') || true
-    [ "${height:-0}" -le 40 ] && menu=$w  # one entry high; the balloon is taller
+    # The menu takes no place from the window manager (override-redirect).
+    [[ "$(xwininfo -id "$w" 2>/dev/null || true)" == *"Override Redirect State: yes"* ]] && menu=$w
 done
 [ -n "$menu" ] || fail "the tray menu did not open"
-read -r mx my < <(xdotool getwindowgeometry "$menu" | sed -n 's/.*Position: \([0-9-]*\),\([0-9-]*\).*/\1 \2/p')
 before=$(shutdowns)
-xdotool mousemove $((mx + 20)) $((my + 12)) click 1
+# The open menu has the keyboard: Up comes to its last entry, Quit (Quick controls is first).
+xdotool key Up Return
 wait_for_end "the tray menu's Quit"
 [ "$(shutdowns)" -gt "$before" ] || fail "Quit did not stop the engine"
 

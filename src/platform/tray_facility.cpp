@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QIcon>
 #include <QMenu>
-#include <QStyleHints>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QTextDocument>
@@ -103,76 +102,73 @@ void TrayFacility::setInstance(std::unique_ptr<TrayFacility> facility) {
     Replaceable<TrayFacility, QtTrayFacility>::setInstance(std::move(facility));
 }
 
-TrayClickSorter::TrayClickSorter(std::function<void(const QString&)> tell)
-    : _tell(std::move(tell)), _pending(std::make_unique<QTimer>()) {
-    _pending->setSingleShot(true);
-    QObject::connect(_pending.get(), &QTimer::timeout, _pending.get(),
-                     [this] { _tell(QStringLiteral("click")); });
-}
-
-TrayClickSorter::~TrayClickSorter() = default;
-
-int TrayClickSorter::waitMs() {
-    return QGuiApplication::styleHints()->mouseDoubleClickInterval();
-}
-
-void TrayClickSorter::click() {
-    if (!_pending->isActive()) _pending->start(waitMs());
-}
-
-void TrayClickSorter::doubleClick() {
-    _pending->stop();  // the click was the first half of this
-    _tell(QStringLiteral("double-click"));
-}
-
-QtTrayFacility::QtTrayFacility()
-    : _clicks(std::make_unique<TrayClickSorter>([this](const QString& event) {
-          if (_handler) _handler(event);
-      })) {}
+QtTrayFacility::QtTrayFacility() = default;
 QtTrayFacility::~QtTrayFacility() = default;
 
 bool QtTrayFacility::initIcon(const QString& iconPath, const QString&, const QString& tooltip) {
-    if (!_icon) {
-        // Asked as the toolkit asks when it chooses its D-Bus icon, at the same moment.
-        _onStatusNotifierHost = trayIsStatusNotifierHost();
-        qCDebug(lcTray).noquote() << "tray host:"
-                                  << (_onStatusNotifierHost ? "StatusNotifierItem on D-Bus"
-                                                            : "the system's tray");
-        _icon = std::make_unique<QSystemTrayIcon>();
-        QObject::connect(_icon.get(), &QSystemTrayIcon::activated, _icon.get(),
-                         [this](QSystemTrayIcon::ActivationReason reason) {
-                             if (!_handler) return;
-                             switch (reason) {
-                                 case QSystemTrayIcon::Trigger:
-                                     // A D-Bus host reports no double click: a click is a click.
-                                     if (_onStatusNotifierHost) {
-                                         _handler(QStringLiteral("click"));
-                                     } else {
-                                         _clicks->click();
-                                     }
-                                     break;
-                                 case QSystemTrayIcon::Context:
-                                     _handler(QStringLiteral("right-click"));
-                                     break;
-                                 case QSystemTrayIcon::DoubleClick:
-                                     _clicks->doubleClick();
-                                     break;
-                                 case QSystemTrayIcon::MiddleClick:
-                                     _handler(QStringLiteral("middle-click"));
-                                     break;
-                                 default:
-                                     break;
-                             }
-                         });
-        QObject::connect(_icon.get(), &QSystemTrayIcon::messageClicked, _icon.get(), [this] {
-            if (_handler) _handler(QStringLiteral("message-click"));
-        });
-        if (_menu) _icon->setContextMenu(_menu.get());
+    _iconPath = iconPath;
+    _tooltip = tooltip;
+    if (_icon) {
+        _icon->setIcon(assetIcon(iconPath));
+        _icon->setToolTip(shownAsTyped(tooltip));
+        _icon->show();
+        return true;
     }
-    _icon->setIcon(assetIcon(iconPath));
-    _icon->setToolTip(shownAsTyped(tooltip));
+    if (trayHostPresent()) {
+        makeIcon();
+        return true;
+    }
+    // No panel yet (at sign-in the program and the panel race): the icon comes with it.
+    qCDebug(lcTray).noquote() << "tray host: none yet, watching for one";
+    if (!_hostWatch) {
+        _hostWatch = std::make_unique<QTimer>();
+        QObject::connect(_hostWatch.get(), &QTimer::timeout, _hostWatch.get(), [this] {
+            if (!trayHostPresent()) return;
+            _hostWatch->stop();
+            makeIcon();
+        });
+    }
+    _hostWatch->start(kHostWatchMs);
+    return false;
+}
+
+void QtTrayFacility::makeIcon() {
+    // Asked as the toolkit asks when it chooses its D-Bus icon, at the same moment.
+    _onStatusNotifierHost = trayIsStatusNotifierHost();
+    qCDebug(lcTray).noquote() << "tray host:"
+                              << (_onStatusNotifierHost ? "StatusNotifierItem on D-Bus"
+                                                        : "the system's tray");
+    _icon = std::make_unique<QSystemTrayIcon>();
+    QObject::connect(_icon.get(), &QSystemTrayIcon::activated, _icon.get(),
+                     [this](QSystemTrayIcon::ActivationReason reason) {
+                         if (!_handler) return;
+                         switch (reason) {
+                             case QSystemTrayIcon::Trigger:
+                                 // At once: Windows and an XEmbed tray report a double click
+                                 // as this click and then the double click, which adds
+                                 // nothing to what the click did.
+                                 _handler(QStringLiteral("click"));
+                                 break;
+                             case QSystemTrayIcon::Context:
+                                 _handler(QStringLiteral("right-click"));
+                                 break;
+                             case QSystemTrayIcon::DoubleClick:
+                                 _handler(QStringLiteral("double-click"));
+                                 break;
+                             case QSystemTrayIcon::MiddleClick:
+                                 _handler(QStringLiteral("middle-click"));
+                                 break;
+                             default:
+                                 break;
+                         }
+                     });
+    QObject::connect(_icon.get(), &QSystemTrayIcon::messageClicked, _icon.get(), [this] {
+        if (_handler) _handler(QStringLiteral("message-click"));
+    });
+    if (_menu) _icon->setContextMenu(_menu.get());
+    _icon->setIcon(assetIcon(_iconPath));
+    _icon->setToolTip(shownAsTyped(_tooltip));
     _icon->show();
-    return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 QString QtTrayFacility::shownAsTyped(const QString& text) {
@@ -185,10 +181,12 @@ QString QtTrayFacility::shownAsTyped(const QString& text) {
 }
 
 void QtTrayFacility::setIcon(const QString& iconPath) {
+    _iconPath = iconPath;
     if (_icon) _icon->setIcon(assetIcon(iconPath));
 }
 
 void QtTrayFacility::setToolTip(const QString& tooltip) {
+    _tooltip = tooltip;
     if (_icon) _icon->setToolTip(shownAsTyped(tooltip));
 }
 
@@ -222,6 +220,7 @@ bool QtTrayFacility::onStatusNotifierHost() const {
 }
 
 void QtTrayFacility::remove() {
+    if (_hostWatch) _hostWatch->stop();
     if (_icon) _icon->hide();
 }
 
@@ -235,9 +234,11 @@ void QtTrayFacility::showMessage(const QString& title, const QString& text) {
     const auto clicked = [this] {
         if (_handler) _handler(QStringLiteral("message-click"));
     };
-    if (showDesktopNotification(title, text, clicked)) return;
-    if (_icon && QSystemTrayIcon::supportsMessages())
-        _icon->showMessage(title, shownAsTyped(text), QSystemTrayIcon::Information, 4000);
+    const auto balloon = [this, title, text] {
+        if (_icon && QSystemTrayIcon::supportsMessages())
+            _icon->showMessage(title, shownAsTyped(text), QSystemTrayIcon::Information, 4000);
+    };
+    if (!showDesktopNotification(title, text, clicked, balloon)) balloon();
 }
 
 QRect QtTrayFacility::geometry() const {
@@ -245,5 +246,6 @@ QRect QtTrayFacility::geometry() const {
 }
 
 bool QtTrayFacility::isAvailable() const {
-    return QSystemTrayIcon::isSystemTrayAvailable();
+    // Asked at the moment it matters (closing the window): a panel may have come or gone.
+    return _icon ? QSystemTrayIcon::isSystemTrayAvailable() : trayHostPresent();
 }

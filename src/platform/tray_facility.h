@@ -49,24 +49,6 @@ public:
     static void setInstance(std::unique_ptr<TrayFacility> facility);
 };
 
-// Tells a click on the icon from the first click of a double click. Windows (and an XEmbed
-// tray) report a double click as a click followed by a double click; acting on both would
-// do two things for one gesture, so a click is told only once the double-click time has
-// passed without a second one.
-class TrayClickSorter {
-public:
-    explicit TrayClickSorter(std::function<void(const QString&)> tell);
-    ~TrayClickSorter();
-    void click();
-    void doubleClick();
-    // How long a click waits for a second one: the desktop's double-click time.
-    static int waitMs();
-
-private:
-    std::function<void(const QString&)> _tell;
-    std::unique_ptr<QTimer> _pending;
-};
-
 class QtTrayFacility : public TrayFacility {
 public:
     // A text from outside, made to show as typed where the tray would read markup in it.
@@ -85,10 +67,19 @@ public:
     bool isAvailable() const override;
     bool onStatusNotifierHost() const override;
 
+    // How often a missing notification area is looked for.
+    static constexpr int kHostWatchMs = 1000;
+
 private:
+    // Made once a notification area is there (see platform/tray_host.h): the toolkit decides
+    // for the whole process, when its first icon is made, whether icons go over D-Bus.
+    void makeIcon();
+
     std::unique_ptr<QSystemTrayIcon> _icon;
+    std::unique_ptr<QTimer> _hostWatch;  // while there is none
+    QString _iconPath;
+    QString _tooltip;
     std::unique_ptr<QMenu> _menu;
     std::function<void(const QString&)> _handler;
-    std::unique_ptr<TrayClickSorter> _clicks;
     bool _onStatusNotifierHost = false;
 };

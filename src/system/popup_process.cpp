@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/display.h"
 #include "platform/host_bond.h"
 #include "platform/window_channel.h"
 #include "system/window_property.h"
@@ -33,6 +34,8 @@ int runPopupWindow(int& argc, char** argv, const QStringList& arguments) {
         menu.move(popup.args.value(QLatin1String("x")).toInt(),
                   popup.args.value(QLatin1String("y")).toInt());
     }
+    menu.winId();  // its window, to be marked before it is shown
+    keepOffTaskbar(menu.windowHandle());
     menu.show();
     menu.raise();
     menu.activateWindow();

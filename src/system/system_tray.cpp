@@ -22,10 +22,16 @@ void SystemTray::init() {
     const QString title = displayText(TextId::SystemTrayTitle);
     const QString tooltip = displayText(TextId::SystemTrayTooltip);
     tray().initIcon(iconPath, title, tooltip);
+    // The popup from the menu too: not every pointer has a middle button.
+    TrayMenuEntry quick;
+    quick.label = displayText(TextId::QuickControls);
+    quick.action = [this](const TrayMenuEntry&) {
+        if (otherEvent) otherEvent(QStringLiteral("quick-controls"));
+    };
     TrayMenuEntry quit;
     quit.label = displayText(TextId::Quit);
     quit.action = [this](const TrayMenuEntry&) { onCloseWindow(); };
-    menuItems = QList<TrayMenuEntry>{quit};
+    menuItems = QList<TrayMenuEntry>{quick, quit};
     tray().setContextMenu(*menuItems);
     tray().setEventHandler([this](const QString& event) { handleEvent(event); });
     // Until the engine says it runs, the icon shows it stopped.
@@ -45,7 +51,9 @@ void SystemTray::handleEvent(const QString& event) {
         _popupMenu();
     } else if (event == QLatin1String("message-click")) {
         showWindow();
-    } else if (event == QLatin1String("click")) {
+    } else if (event == QLatin1String("click") || event == QLatin1String("double-click")) {
+        // A double click comes after the click that began it, which acted: it only keeps
+        // the window in front.
         WindowManager& window = WindowManager::instance();
         if (window.isVisible()) {
             window.focus();

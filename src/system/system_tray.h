@@ -42,7 +42,7 @@ public:
     // together at its end (one service once), so that a flapping client cannot flood the
     // desktop. Tests shorten it.
     static inline int noticeGapMs = 5000;
-    // Other clicks than "click" and "right-click" go here (the popup window uses them).
+    // The icon's other events and the menu's "quick-controls" go here (they open the popup).
     std::function<void(const QString&)> otherEvent;
 
 private:

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "home.h"
+#include "platform/diagnostics.h"
 #include "platform/termination.h"
 #include "platform/tray_facility.h"
 #include "platform/window_channel.h"
@@ -44,13 +45,15 @@ WindowedShell::WindowedShell(QObject* parent)
         std::fprintf(stderr, "varnoth: %s\n", qPrintable(_channel->listenError()));
     _popups = std::make_unique<PopupHost>(_root->context(), _channel.get());
     SystemTray::instance().otherEvent = [popups = _popups.get()](const QString& event) {
-        if (event == QLatin1String("double-click") || event == QLatin1String("middle-click"))
+        if (event == QLatin1String("middle-click") || event == QLatin1String("quick-controls"))
             popups->openPopup();
     };
     WindowManager::instance().setCloseHandler([] {
         // With a tray icon to come back from, closing keeps the program (and the engine) in
         // the tray; without one the window is the only way in, so the program ends.
-        if (TrayFacility::instance().isAvailable()) {
+        const bool tray = TrayFacility::instance().isAvailable();
+        qCDebug(lcTray).noquote() << "window closed:" << (tray ? "to the tray" : "no tray, ending");
+        if (tray) {
             WindowManager::instance().hide();
         } else {
             SystemTray::instance().onCloseWindow();

@@ -56,6 +56,7 @@
     X(AppName, "Varnoth Desktop")                                                                \
     X(VersionLine, "Varnoth Desktop %1")                                                         \
     X(PopupTitle, "Varnoth Desktop menu")                                                        \
+    X(QuickControls, "Quick controls")                                                           \
     X(NewPin, "New PIN")                                                                         \
     X(CannotStart, "Varnoth Desktop cannot start: %1")                                           \
     X(EngineStoppedHint, "The engine is stopped.\nTurn it on with the switch at the top right.") \

@@ -8,6 +8,7 @@
 #include <QDBusPendingReply>
 #include <QHash>
 #include <QObject>
+#include <utility>
 
 namespace {
 
@@ -23,43 +24,80 @@ public:
         return *notifier;
     }
 
-    bool show(const QString& title, const QString& text, std::function<void()> onClick) {
+    bool show(const QString& title, const QString& text, std::function<void()> onClick,
+              std::function<void()> unshown) {
         QDBusConnection bus = QDBusConnection::sessionBus();
-        if (!bus.isConnected() || !bus.interface() ||
-            !bus.interface()->isServiceRegistered(kService)) {
+        if (!bus.isConnected() || !bus.interface()) return false;
+        // Most services are started by the bus on their first call (D-Bus activation): one
+        // that can be is as good as one that runs.
+        if (!bus.interface()->isServiceRegistered(kService) &&
+            !bus.interface()->activatableServiceNames().value().contains(kService)) {
             return false;
         }
-        if (!_listening) {
-            bus.connect(kService, kPath, kService, QStringLiteral("ActionInvoked"), this,
-                        SLOT(actionInvoked(uint, QString)));
-            bus.connect(kService, kPath, kService, QStringLiteral("NotificationClosed"), this,
-                        SLOT(closed(uint, uint)));
-            const QDBusMessage capabilities =
-                bus.call(QDBusMessage::createMethodCall(kService, kPath, kService,
-                                                        QStringLiteral("GetCapabilities")),
-                         QDBus::Block, 1000);
-            _markup = capabilities.arguments().value(0).toStringList().contains(
-                QStringLiteral("body-markup"));
-            _listening = true;
-        }
-        QDBusMessage notify =
-            QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Notify"));
-        // Names from the engine and its clients are shown as typed, also where the service
-        // reads markup in the body.
-        notify.setArguments(
-            {QStringLiteral("Varnoth Desktop"), 0u, QStringLiteral("com.varnoth.Desktop"), title,
-             _markup ? text.toHtmlEscaped() : text,
-             QStringList{QStringLiteral("default"), QStringLiteral("Open")},
-             QVariantMap{{QStringLiteral("desktop-entry"), QStringLiteral("com.varnoth.Desktop")}},
-             -1});
-        auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(notify), this);
-        connect(watcher, &QDBusPendingCallWatcher::finished, this,
-                [this, watcher, onClick = std::move(onClick)] {
-                    const QDBusPendingReply<uint> reply = *watcher;
-                    if (reply.isValid()) _clicks.insert(reply.value(), onClick);
-                    watcher->deleteLater();
-                });
+        _waiting.append({title, text, std::move(onClick), std::move(unshown)});
+        if (_state == State::Unknown) askCapabilities(bus);
+        if (_state == State::Known) sendWaiting();
         return true;
+    }
+
+private:
+    enum class State { Unknown, Asking, Known };
+    struct Waiting {
+        QString title;
+        QString text;
+        std::function<void()> onClick;
+        std::function<void()> unshown;
+    };
+
+    // Asked without blocking: a service being started may take its time to answer.
+    void askCapabilities(QDBusConnection bus) {
+        _state = State::Asking;
+        bus.connect(kService, kPath, kService, QStringLiteral("ActionInvoked"), this,
+                    SLOT(actionInvoked(uint, QString)));
+        bus.connect(kService, kPath, kService, QStringLiteral("NotificationClosed"), this,
+                    SLOT(closed(uint, uint)));
+        auto* watcher = new QDBusPendingCallWatcher(
+            bus.asyncCall(QDBusMessage::createMethodCall(kService, kPath, kService,
+                                                         QStringLiteral("GetCapabilities"))),
+            this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
+            const QDBusPendingReply<QStringList> reply = *watcher;
+            watcher->deleteLater();
+            if (reply.isError()) {
+                // The service could not be reached after all: the caller shows them itself.
+                _state = State::Unknown;
+                for (Waiting& waiting : std::exchange(_waiting, {}))
+                    if (waiting.unshown) waiting.unshown();
+                return;
+            }
+            _markup = reply.value().contains(QStringLiteral("body-markup"));
+            _state = State::Known;
+            sendWaiting();
+        });
+    }
+
+    void sendWaiting() {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        for (Waiting& waiting : std::exchange(_waiting, {})) {
+            QDBusMessage notify = QDBusMessage::createMethodCall(kService, kPath, kService,
+                                                                 QStringLiteral("Notify"));
+            // Names from the engine and its clients are shown as typed, also where the service
+            // reads markup in the body.
+            notify.setArguments({QStringLiteral("Varnoth Desktop"), 0u,
+                                 QStringLiteral("com.varnoth.Desktop"), waiting.title,
+                                 _markup ? waiting.text.toHtmlEscaped() : waiting.text,
+                                 QStringList{QStringLiteral("default"), QStringLiteral("Open")},
+                                 QVariantMap{{QStringLiteral("desktop-entry"),
+                                              QStringLiteral("com.varnoth.Desktop")}},
+                                 -1});
+            auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(notify), this);
+            connect(watcher, &QDBusPendingCallWatcher::finished, this,
+                    [this, watcher, onClick = std::move(waiting.onClick)] {
+                        const QDBusPendingReply<uint> reply = *watcher;
+                        if (reply.isValid()) _clicks.insert(reply.value(), onClick);
+                        watcher->deleteLater();
+                    });
+        }
     }
 
 private slots:
@@ -72,15 +110,16 @@ private slots:
 private:
     using QObject::QObject;
     QHash<uint, std::function<void()>> _clicks;
-    bool _listening = false;
+    QList<Waiting> _waiting;  // until the service's capabilities are known
+    State _state = State::Unknown;
     bool _markup = false;
 };
 
 }  // namespace
 
 bool showDesktopNotification(const QString& title, const QString& text,
-                             std::function<void()> onClick) {
-    return Notifier::instance().show(title, text, std::move(onClick));
+                             std::function<void()> onClick, std::function<void()> unshown) {
+    return Notifier::instance().show(title, text, std::move(onClick), std::move(unshown));
 }
 
 #include "desktop_notification.moc"

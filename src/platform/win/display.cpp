@@ -3,3 +3,5 @@
 QString missingDisplay() {
     return QString();  // a desktop session always has one
 }
+
+void keepOffTaskbar(QWindow*) {}  // a tool window is never on the taskbar
