@@ -582,8 +582,7 @@ private slots:
             QVERIFY2(scene.contains(QLatin1String("xdg_toplevel")), qPrintable(scene));
         }
 
-        // Known as a StatusNotifierItem host: a click counts at once, no double click to wait
-        // for.
+        // Known as a StatusNotifierItem host (the menu is the host's, drawn from ours).
         QVERIFY2(output().contains(QLatin1String("tray host: StatusNotifierItem on D-Bus")),
                  qPrintable(said));
         // A click (Activate) brings the window forward.
