@@ -11,66 +11,7 @@
 #include <QTimer>
 #include <QVariantMap>
 
-class Service : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-
-public:
-    explicit Service(QString record) : _record(std::move(record)) {}
-
-public slots:
-    QStringList GetCapabilities() { return {QStringLiteral("actions"), QStringLiteral("body")}; }
-    uint Notify(const QString&, uint, const QString& icon, const QString& summary,
-                const QString&, const QStringList& actions, const QVariantMap&, int) {
-        QFile file(_record);
-        if (file.open(QIODevice::Append)) {
-            file.write((icon + u'\t' + actions.join(u',') + u'\t' + summary + u'\n').toUtf8());
-        }
-        return ++_last;
-    }
-    void CloseNotification(uint) {}
-    QString GetServerInformation(QString& vendor, QString& version, QString& specVersion) {
-        vendor = QStringLiteral("varnoth tests");
-        version = QStringLiteral("1");
-        specVersion = QStringLiteral("1.2");
-        return QStringLiteral("notification_service");
-    }
-
-signals:
-    void ActionInvoked(uint id, const QString& actionKey);
-    void NotificationClosed(uint id, uint reason);
-
-private:
-    QString _record;
-    uint _last = 0;
-};
-
-class Watcher : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
-    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
-    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
-    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ items)
-
-public:
-    bool hostRegistered() const { return true; }
-    int protocolVersion() const { return 0; }
-    QStringList items() const { return _items; }
-
-public slots:
-    void RegisterStatusNotifierItem(const QString& service) {
-        _items << service;
-        emit StatusNotifierItemRegistered(service);
-    }
-    void RegisterStatusNotifierHost(const QString&) {}
-
-signals:
-    void StatusNotifierItemRegistered(const QString& service);
-    void StatusNotifierHostRegistered();
-
-private:
-    QStringList _items;
-};
+#include "desktop_stand_ins.h"
 
 int main(int argc, char** argv) {
     // Started by the bus, the bus to answer on is the one that started it: the session bus
@@ -92,7 +33,16 @@ int main(int argc, char** argv) {
         }
         return app.exec();
     }
-    Service service(QString::fromLocal8Bit(argv[1]));
+    Notifications service;
+    const QString record = QString::fromLocal8Bit(argv[1]);
+    service.onShown = [record](const Notifications::Shown& shown) {
+        QFile file(record);
+        if (file.open(QIODevice::Append)) {
+            file.write((shown.icon + u'\t' + shown.actions.join(u',') + u'\t' + shown.summary +
+                        u'\n')
+                           .toUtf8());
+        }
+    };
     if (!bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &service,
                             QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals) ||
         !bus.registerService(QStringLiteral("org.freedesktop.Notifications"))) {
@@ -101,4 +51,3 @@ int main(int argc, char** argv) {
     return app.exec();
 }
 
-#include "notification_service.moc"

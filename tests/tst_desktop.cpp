@@ -20,6 +20,7 @@
 #include <functional>
 #include <xcb/xcb.h>
 
+#include "desktop_stand_ins.h"
 #include "services/user_preferences.h"
 #include "test_support.h"
 
@@ -28,68 +29,6 @@ namespace {
 QString program(const QString& name) {
     return qEnvironmentVariable("VARNOTH_BIN_DIR") + QLatin1Char('/') + name;
 }
-
-// The panel's side of the tray protocol: items register here; a host is said to be there.
-class Watcher : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
-    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
-    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
-    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ items)
-
-public:
-    bool hostRegistered() const { return true; }
-    int protocolVersion() const { return 0; }
-    QStringList items() const { return registered; }
-    QStringList registered;
-
-public slots:
-    void RegisterStatusNotifierItem(const QString& service, const QDBusMessage& message) {
-        // An item names its service, or only its path on the caller's connection.
-        registered << (service.startsWith(QLatin1Char('/')) ? message.service() : service);
-        emit StatusNotifierItemRegistered(service);
-    }
-    void RegisterStatusNotifierHost(const QString&) {}
-
-signals:
-    void StatusNotifierItemRegistered(const QString& service);
-    void StatusNotifierHostRegistered();
-};
-
-// The desktop's notification service: keeps each notification it is asked to show.
-class Notifications : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-
-public:
-    struct Shown {
-        uint id;
-        QString summary;
-        QString body;
-        QStringList actions;
-    };
-    QList<Shown> shown;
-
-public slots:
-    QStringList GetCapabilities() { return {QStringLiteral("actions"), QStringLiteral("body")}; }
-    uint Notify(const QString&, uint, const QString&, const QString& summary, const QString& body,
-                const QStringList& actions, const QVariantMap&, int) {
-        const uint id = uint(shown.size()) + 1;
-        shown << Shown{id, summary, body, actions};
-        return id;
-    }
-    void CloseNotification(uint) {}
-    QString GetServerInformation(QString& vendor, QString& version, QString& specVersion) {
-        vendor = QStringLiteral("tst_desktop");
-        version = QStringLiteral("1");
-        specVersion = QStringLiteral("1.2");
-        return QStringLiteral("tst_desktop");
-    }
-
-signals:
-    void ActionInvoked(uint id, const QString& actionKey);
-    void NotificationClosed(uint id, uint reason);
-};
 
 // The id of the menu entry labelled `label` in a dbusmenu layout (ia{sv}av), or -1.
 int findEntry(const QDBusArgument& layout, const QString& label) {
@@ -124,6 +63,14 @@ struct Helper {
     }
 };
 
+// A display server of a test's own, with the private runtime folder that it and the program
+// share.
+struct TestDisplay {
+    QTemporaryDir runtime;
+    Helper server;
+    QProcessEnvironment env;  // for the program; empty when the server did not start
+};
+
 }  // namespace
 
 class TestDesktop : public QObject {
@@ -142,7 +89,15 @@ private:
     QDBusConnection& bus() { return *_connection; }
 
     // Starts a display server; answers the environment that reaches it, or empty.
-    QProcessEnvironment startDisplay(const QString& kind, Helper& server, QTemporaryDir& runtime) {
+    bool startDisplay(const QString& kind, TestDisplay& display) {
+        QFile::setPermissions(display.runtime.path(), QFileDevice::ReadOwner |
+                                                          QFileDevice::WriteOwner |
+                                                          QFileDevice::ExeOwner);
+        display.env = startServer(kind, display.server, display.runtime);
+        return !display.env.isEmpty();
+    }
+
+    QProcessEnvironment startServer(const QString& kind, Helper& server, QTemporaryDir& runtime) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), _busAddress);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
@@ -393,12 +348,9 @@ private slots:
         const auto restore = qScopeGuard([this, panel, watcher] {
             if (!panel) bus().registerService(watcher);
         });
-        QTemporaryDir runtime;
-        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                  QFileDevice::ExeOwner);
-        Helper display;
-        const QProcessEnvironment env = startDisplay(QStringLiteral("xcb"), display, runtime);
-        QVERIFY2(!env.isEmpty(), "the display server did not start");
+        TestDisplay display;
+        QVERIFY2(startDisplay(QStringLiteral("xcb"), display), "the display server did not start");
+        const QProcessEnvironment env = display.env;
         QProcess* app = startProgram(env, {QStringLiteral("--hidden")});
         const QString x = env.value(QStringLiteral("DISPLAY"));
         // The window is shown (or not) before the engine starts.
@@ -420,12 +372,9 @@ private slots:
         const QString watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
         QVERIFY(bus().unregisterService(watcher));
         auto restore = qScopeGuard([this, watcher] { bus().registerService(watcher); });
-        QTemporaryDir runtime;
-        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                  QFileDevice::ExeOwner);
-        Helper display;
-        const QProcessEnvironment env = startDisplay(QStringLiteral("xcb"), display, runtime);
-        QVERIFY2(!env.isEmpty(), "the display server did not start");
+        TestDisplay display;
+        QVERIFY2(startDisplay(QStringLiteral("xcb"), display), "the display server did not start");
+        const QProcessEnvironment env = display.env;
         QProcess* app = startProgram(env);
         QString said;
         const auto output = [app, &said] {
@@ -498,12 +447,9 @@ private slots:
                              {QStringLiteral("--panel")});
         QVERIFY(panel.process->waitForStarted(5000));
 
-        QTemporaryDir runtime;
-        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                  QFileDevice::ExeOwner);
-        Helper display;
-        QProcessEnvironment env = startDisplay(QStringLiteral("xcb"), display, runtime);
-        QVERIFY2(!env.isEmpty(), "the display server did not start");
+        TestDisplay display;
+        QVERIFY2(startDisplay(QStringLiteral("xcb"), display), "the display server did not start");
+        QProcessEnvironment env = display.env;
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
         QSettings settings;
         settings.setValue(UserPreferences::kPinNumberKey,
@@ -548,12 +494,9 @@ private slots:
     }
     void statusNotifierItem() {
         QFETCH(QString, platform);
-        QTemporaryDir runtime;
-        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                  QFileDevice::ExeOwner);
-        Helper display;
-        const QProcessEnvironment env = startDisplay(platform, display, runtime);
-        QVERIFY2(!env.isEmpty(), "the display server did not start");
+        TestDisplay display;
+        QVERIFY2(startDisplay(platform, display), "the display server did not start");
+        const QProcessEnvironment env = display.env;
         // A later run with a known PIN, so that a client can pair.
         QSettings settings;
         settings.setValue(UserPreferences::kHostNameKey, QStringLiteral("Den"));
