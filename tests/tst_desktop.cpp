@@ -220,7 +220,9 @@ private:
             if (text == title && ours) act(x, window);
         }
         free(tree);
-        xcb_flush(x);
+        // A round trip before leaving: the server may drop requests still unread from a
+        // connection that has closed (under load, a close now and then never arrived).
+        free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
         xcb_disconnect(x);
         return true;
     }
@@ -367,7 +369,7 @@ private slots:
     }
 
     // A panel that comes after the program (at sign-in the two race): the icon comes with it,
-    // over D-Bus.
+    // over D-Bus, and closing the window then keeps the program in the tray.
     void panelThatComesLaterGetsTheIcon() {
         const QString watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
         QVERIFY(bus().unregisterService(watcher));
@@ -391,6 +393,18 @@ private slots:
                  qPrintable(said));
         const QString x = env.value(QStringLiteral("DISPLAY"));
         QTRY_VERIFY_WITH_TIMEOUT(xWindowShown(x, app->processId(), "Varnoth Desktop"), 10000);
+        // Closed once the program is all there (its engine up), as a user would.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !testing::engineRecord(QStringLiteral("admin.connected")).isEmpty(), 15000);
+        QVERIFY(closeXWindow(x, app->processId(), "Varnoth Desktop"));
+        QTRY_VERIFY2_WITH_TIMEOUT(output().contains(QLatin1String("window closed:")),
+                                  qPrintable(said), 10000);
+        QVERIFY2(output().contains(QLatin1String("window closed: to the tray")), qPrintable(said));
+        QTRY_VERIFY_WITH_TIMEOUT(!xWindowShown(x, app->processId(), "Varnoth Desktop"), 10000);
+        // Still there, in the tray: the icon brings the window back.
+        QCOMPARE(callItem(QStringLiteral("Activate"), {0, 0}).type(), QDBusMessage::ReplyMessage);
+        QTRY_VERIFY2_WITH_TIMEOUT(xWindowShown(x, app->processId(), "Varnoth Desktop"),
+                                  qPrintable(output()), 10000);
     }
 
     // A notification service that the bus starts on demand, as most are: the first
