@@ -35,15 +35,22 @@ PageButton::PageButton(IconKind icon, const QString& name, std::function<void()>
     setIconSize(QSize(28, 28));
     setFixedSize(44, 44);
     connect(this, &QToolButton::clicked, this, [onPressed = std::move(onPressed)] { onPressed(); });
+    style::follow(this, [this] { _paintIcon(); });
 }
 
-void PageButton::setColor(const QColor& color) {
-    _color = color;
+QColor PageButton::color() const {
+    return _selected ? style::colors().selectedPage : style::colors().unselectedPage;
+}
+
+void PageButton::_paintIcon() {
     // In high contrast the shown page's button takes the system's selection colour.
-    setIcon(makeIcon(_icon, style::pick(color, this,
-                                        color == style::kSelectedPage ? QPalette::Highlight
-                                                                      : QPalette::WindowText)));
-    const bool selected = color == style::kSelectedPage;
+    setIcon(makeIcon(_icon, style::pick(color(), this,
+                                        _selected ? QPalette::Highlight : QPalette::WindowText)));
+}
+
+void PageButton::setSelected(bool selected) {
+    _selected = selected;
+    _paintIcon();
     if (property("accessibleSelected").toBool() == selected) return;
     setProperty("accessibleSelected", selected);
     QAccessible::State changed;
@@ -66,10 +73,12 @@ Home::Home(const ScreenContext& context, QWidget* parent)
     auto* topBar = new QWidget;
     topBar->setObjectName(QStringLiteral("topBar"));
     topBar->setAutoFillBackground(true);
-    QPalette bar = topBar->palette();
-    // In high contrast the bar is told from the page by the system's button colour.
-    bar.setColor(QPalette::Window, style::pick(style::kTopBar, topBar, QPalette::Button));
-    topBar->setPalette(bar);
+    style::follow(topBar, [topBar] {
+        QPalette bar = topBar->palette();
+        // In high contrast the bar is told from the page by the system's button colour.
+        bar.setColor(QPalette::Window, style::pick(style::colors().topBar, topBar, QPalette::Button));
+        topBar->setPalette(bar);
+    });
     auto* barLayout = new QHBoxLayout(topBar);
     barLayout->setContentsMargins(10, 4, 14, 4);
     barLayout->setSpacing(4);
@@ -124,8 +133,8 @@ void Home::build() {
     if (_blocEnabledApply)
         _blocEnabledApply->add(DisableApply{
             .checkChanges = true, .restoreName = true, .restorePin = true, .restoreBitrate = true});
-    _monitoringButton->setColor(showMonitoring ? style::kSelectedPage : style::kUnselectedPage);
-    _settingsButton->setColor(showMonitoring ? style::kUnselectedPage : style::kSelectedPage);
+    _monitoringButton->setSelected(showMonitoring);
+    _settingsButton->setSelected(!showMonitoring);
     if (_page) {
         layout()->removeWidget(_page);
         delete _page;

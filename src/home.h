@@ -25,12 +25,15 @@ class PageButton : public IconButton {
 public:
     PageButton(IconKind icon, const QString& name, std::function<void()> onPressed,
                QWidget* parent = nullptr);
-    void setColor(const QColor& color);
-    QColor color() const { return _color; }
+    // The shown page's button stands out.
+    void setSelected(bool selected);
+    QColor color() const;
 
 private:
+    void _paintIcon();
+
     IconKind _icon;
-    QColor _color;
+    bool _selected = false;
 };
 
 // The main window's only screen: the top bar over the Monitoring or the Settings page.

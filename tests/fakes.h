@@ -1,13 +1,15 @@
 #pragma once
 
-// Stand-ins for the two platform seams that cannot run here: the notification area and the
-// desktop's window manager. They record what the program asked of them.
+// Stand-ins for the platform seams that cannot run here: the notification area, the
+// desktop's window manager, the system's light or dark setting. They record what the
+// program asked of them.
 
 #include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
+#include "platform/color_scheme.h"
 #include "platform/tray_facility.h"
 #include "platform/window_manager.h"
 
@@ -78,5 +80,16 @@ public:
     // The user asks to close the window.
     void requestClose() {
         if (closeHandler) closeHandler();
+    }
+};
+
+// The system's light or dark choice, as a test sets it.
+class FakeColorScheme : public ColorSchemeWatch {
+public:
+    bool isDark = false;
+    bool dark() const override { return isDark; }
+    void set(bool dark) {
+        isDark = dark;
+        emit changed();
     }
 };

@@ -311,7 +311,7 @@ private slots:
         const QImage a = on.grab().toImage();
         const QImage b = off.grab().toImage();
         // The track's colour at its left end: accent when on, light grey when off.
-        QCOMPARE(a.pixelColor(8, a.height() / 2), QColor(0x38, 0xA3, 0xA3));
+        QCOMPARE(a.pixelColor(8, a.height() / 2), style::colors().accent);
         QCOMPARE(b.pixelColor(b.width() - 8, b.height() / 2), QColor(0xE6, 0xE6, 0xE6));
         // On the top bar (of the off track's own colour) the off track is tinted and outlined,
         // so that it reads as a switch, not as a close button; on stays as it is.
@@ -397,7 +397,7 @@ private slots:
         host.setPalette(system);
         host.setAutoFillBackground(true);
         auto* text = new SelectableText(QStringLiteral("WWWW MMMM"), &host);
-        text->setColor(style::kAccent);
+        text->setColor(&style::Colors::accentText);
         text->setGeometry(0, 0, 200, 40);
         auto* engine = new UISwitch(true, {}, &host);
         engine->move(0, 50);
@@ -415,7 +415,7 @@ private slots:
         QVERIFY(count(written, [](QColor c) {
                     return c.red() > 200 && c.green() > 200 && c.blue() < 80;
                 }) > 20);
-        QCOMPARE(count(written, [](QColor c) { return c == style::kAccent; }), 0);
+        QCOMPARE(count(written, [](QColor c) { return c == style::colors().accentText; }), 0);
         const QImage drawn = engine->grab().toImage();
         QCOMPARE(drawn.pixelColor(10, drawn.height() / 2), QColor(Qt::cyan));
     }

@@ -1,5 +1,8 @@
 // The whole home screen on the offscreen platform, with the stand-in engine behind it.
 #include <QAccessible>
+#include <QAbstractScrollArea>
+#include <QToolButton>
+#include <cmath>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -35,6 +38,7 @@
 #include "ui/commons/ui_scroll_view.h"
 #include "ui/commons/ui_switch.h"
 #include "ui/commons/ui_textformfield.h"
+#include "ui/commons/icons.h"
 #include "ui/pages/monitoring/failure_lines.h"
 #include "ui/pages/monitoring/monitoring_page.h"
 #include "ui/pages/monitoring/section.h"
@@ -118,6 +122,150 @@ QStringList textsWithoutRoom(QWidget* root) {
     }
     return cut;
 }
+
+// WCAG 2.1's relative luminance and contrast ratio.
+double luminance(const QColor& c) {
+    const auto linear = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+double contrast(const QColor& a, const QColor& b) {
+    const double x = luminance(a);
+    const double y = luminance(b);
+    return (qMax(x, y) + 0.05) / (qMin(x, y) + 0.05);
+}
+
+// In `area` of `image`: the colour most of it has (what a text or mark sits on), and the pixel
+// that stands out most against it (the ink; anti-aliased edges stand out less).
+struct Measured {
+    QColor ground;
+    QColor ink;
+    double ratio = 1;
+};
+Measured measure(const QImage& image, const QRect& area) {
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y) | 0xFF000000];
+    }
+    Measured m;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            m.ground = QColor::fromRgb(it.key());
+        }
+    }
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double ratio = contrast(QColor::fromRgb(it.key()), m.ground);
+        if (ratio > m.ratio) {
+            m.ratio = ratio;
+            m.ink = QColor::fromRgb(it.key());
+        }
+    }
+    return m;
+}
+
+// The part of `w` that is on screen, in `root`'s coordinates.
+QRect shownArea(QWidget* w, QWidget* root) {
+    const QRect shown = w->visibleRegion().boundingRect();
+    if (shown.isEmpty()) return {};
+    return QRect(w->mapTo(root, shown.topLeft()), shown.size()) & root->rect();
+}
+
+// Every shown text under `root` that stands out less than 4.5:1 from what it sits on, and
+// every icon and control less than 3:1, measured on the rendered window. Buttons that are
+// off (a dimmed Apply) are left out, as the guidelines leave them.
+QStringList unreadable(QWidget* root) {
+    const QImage image = root->grab().toImage();
+    QStringList faults;
+    QList<QWidget*> all = root->findChildren<QWidget*>();
+    all.prepend(root);
+    for (QWidget* w : std::as_const(all)) {
+        if (!w->isVisible() || w->size().isEmpty()) continue;
+        QString text;
+        double needs = 0;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            text = label->text();
+        } else if (auto* selectable = qobject_cast<SelectableText*>(w)) {
+            text = selectable->text();
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            text = edit->text().isEmpty() ? edit->placeholderText() : edit->text();
+        } else if (auto* tool = qobject_cast<QToolButton*>(w)) {
+            if (tool->isEnabled() && !tool->icon().isNull()) needs = 3;
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            if (button->isEnabled()) text = button->text();
+        } else if (qobject_cast<UISwitch*>(w) || qobject_cast<IconView*>(w) ||
+                   qobject_cast<QSlider*>(w)) {
+            needs = 3;
+        }
+        if (!text.isEmpty()) needs = 4.5;
+        const QRect area = shownArea(w, root);
+        if (needs == 0 || area.isEmpty()) continue;
+        const Measured m = measure(image, area);
+        if (m.ratio < needs - 0.02) {
+            faults << QStringLiteral("%1 '%2': %3 on %4 is %5:1")
+                          .arg(QString::fromLatin1(w->metaObject()->className()), text.left(24),
+                               m.ink.name(), m.ground.name())
+                          .arg(m.ratio, 0, 'f', 2);
+        }
+    }
+    return faults;
+}
+
+// Each control under `root` that takes the keyboard focus and whose focus cannot be seen:
+// no pixel of the focused control stands 3:1 from what it was without the focus.
+QStringList unseenFocus(QWidget* root) {
+    QStringList faults;
+    root->activateWindow();
+    if (!QTest::qWaitFor([root] { return root->isActiveWindow(); }))
+        return {QStringLiteral("the window is not active")};
+    QList<QWidget*> all = root->findChildren<QWidget*>();
+    for (QWidget* w : std::as_const(all)) {
+        if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+        if (qobject_cast<QAbstractScrollArea*>(w)) continue;  // the page: its frame is its own
+        const QRect area = shownArea(w, root);
+        if (area.isEmpty()) continue;
+        w->clearFocus();
+        const QImage before = root->grab(area).toImage();
+        w->setFocus(Qt::TabFocusReason);
+        const QImage after = root->grab(area).toImage();
+        double most = 1;
+        for (int y = 0; y < before.height(); ++y) {
+            for (int x = 0; x < before.width(); ++x)
+                most = qMax(most, contrast(before.pixelColor(x, y), after.pixelColor(x, y)));
+        }
+        if (most < 3 - 0.02) {
+            faults << QStringLiteral("%1: %2:1")
+                          .arg(QString::fromLatin1(w->metaObject()->className()))
+                          .arg(most, 0, 'f', 2);
+        }
+    }
+    return faults;
+}
+
+// Pixels of light colour inside a large light area (7 by 7 at least): what a dark window
+// must not have. Light texts are strokes, never that wide.
+int lightAreaPixels(const QImage& image) {
+    const int w = image.width();
+    const int h = image.height();
+    QList<int> run(w * h, 0);  // light pixels in a row up to here
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const bool light = luminance(image.pixelColor(x, y)) > 0.5;
+            run[y * w + x] = light ? (x > 0 ? run[y * w + x - 1] : 0) + 1 : 0;
+        }
+    }
+    int count = 0;
+    for (int x = 0; x < w; ++x) {
+        int rows = 0;
+        for (int y = 0; y < h; ++y) {
+            rows = run[y * w + x] >= 7 ? rows + 1 : 0;
+            count += rows >= 7;
+        }
+    }
+    return count;
+}
 }  // namespace
 
 class TestHome : public QObject {
@@ -126,6 +274,7 @@ class TestHome : public QObject {
 private:
     UserPreferences& prefs = UserPreferences::instance();
     std::unique_ptr<App> app;
+    FakeColorScheme* _scheme = nullptr;
 
     Home* home() { return app->home(); }
     SettingsPage* settingsPage() { return qobject_cast<SettingsPage*>(home()->page()); }
@@ -166,6 +315,9 @@ private:
 
 private slots:
     void initTestCase() {
+        auto scheme = std::make_unique<FakeColorScheme>();
+        _scheme = scheme.get();
+        ColorSchemeWatch::setInstance(std::move(scheme));
         TrayFacility::setInstance(std::make_unique<FakeTrayFacility>());
         WindowManager::setInstance(std::make_unique<FakeWindowManager>());
         testing::clearPreferences();
@@ -196,8 +348,8 @@ private slots:
         QCOMPARE(settingsPage()->nameSection()->field()->text(), prefs.name);
         QCOMPARE(SettingsConfig::instance().pinTexts(), prefs.pinNumber);
         QVERIFY(!settingsPage()->applyButton()->isEnabled());
-        QCOMPARE(home()->settingsButton()->color(), style::kSelectedPage);
-        QCOMPARE(home()->monitoringButton()->color(), style::kUnselectedPage);
+        QCOMPARE(home()->settingsButton()->color(), style::colors().selectedPage);
+        QCOMPARE(home()->monitoringButton()->color(), style::colors().unselectedPage);
         QCOMPARE(QLocale().name(), QStringLiteral("en_US"));
         // Its own icon, not the toolkit's, in several sizes.
         QVERIFY(app->windowIcon().availableSizes().size() > 1);
@@ -273,8 +425,8 @@ private slots:
     void laterRunOpensOnMonitoringAndStartsTheEngineOnce() {
         open(false);
         QVERIFY(qobject_cast<MonitoringPage*>(home()->page()));
-        QCOMPARE(home()->monitoringButton()->color(), style::kSelectedPage);
-        QCOMPARE(home()->settingsButton()->color(), style::kUnselectedPage);
+        QCOMPARE(home()->monitoringButton()->color(), style::colors().selectedPage);
+        QCOMPARE(home()->settingsButton()->color(), style::colors().unselectedPage);
         QVERIFY(home()->startSwitch()->value());
         QVERIFY(testing::engineRecord("startup").isEmpty());  // 300 ms later
         QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord("admin.connected").size(), 1, 3000);
@@ -428,6 +580,65 @@ private slots:
         app.reset();
     }
 
+    // Light or dark as the system chooses, changed while the window is shown: every text,
+    // icon, control and focus frame of both pages, the failure lines, a notice, the dialog and
+    // the popup stands out as the guidelines ask (4.5:1 for text, 3:1 for the rest), measured
+    // on the rendered pixels, and in dark no light area is left.
+    void bothSchemesAreReadable_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void bothSchemesAreReadable() {
+        QFETCH(bool, dark);
+        const QFont font = QApplication::font();
+        const QPalette palette = QApplication::palette();
+        const auto restore = qScopeGuard([&] {
+            _scheme->set(false);
+            QApplication::setFont(font);
+            QApplication::setPalette(palette);
+            FailureBoard::instance().clear(FailureBoard::Kind::log);
+        });
+        _scheme->isDark = !dark;  // shown in the other first
+        style::applyApplicationLook();
+        const testing::Scenario scenario(
+            QList<QByteArray>{testing::connected("Editor"),
+                              testing::clientEvent("Editor", "connected", "Laptop", "established"),
+                              testing::connected("Game")});
+        open(false);
+        auto* page = qobject_cast<MonitoringPage*>(home()->page());
+        QVERIFY(page);
+        QTRY_COMPARE_WITH_TIMEOUT(page->shownList()->size(), 2, 3000);
+        FailureBoard::instance().set(FailureBoard::Kind::log,
+                                     QStringLiteral("The log could not be written."));
+        _scheme->set(dark);
+        QCOMPARE(style::dark(), dark);
+        const auto check = [dark](QWidget* shown) {
+            QStringList faults = unreadable(shown) + unseenFocus(shown);
+            const int light = dark ? lightAreaPixels(shown->grab().toImage()) : 0;
+            if (light > 0) faults << QStringLiteral("%1 pixels of light areas").arg(light);
+            return faults.join(QStringLiteral("; "));
+        };
+        QCOMPARE(check(app.get()), QString());
+        Notice* notice = Notice::show(home(), QStringLiteral("Settings applied."), 10000);
+        QCOMPARE(unreadable(notice).join(QStringLiteral("; ")), QString());
+        notice->close();
+
+        QTest::mouseClick(home()->settingsButton(), Qt::LeftButton);
+        QTRY_VERIFY(settingsPage());
+        settle();
+        QCOMPARE(check(app.get()), QString());
+        SettingsAlertDialog* dialog = leaveSettingsWithAnEdit();
+        QVERIFY(dialog);
+        QCOMPARE(check(dialog), QString());
+        dialog->reject();
+        BlocTrayStart started(true);
+        const std::unique_ptr<PopupMenuContent> popup = showPopup(started);
+        QVERIFY(popup);
+        QCOMPARE(check(popup.get()), QString());
+        app.reset();
+    }
+
     // In high contrast the system's colours draw the whole window, the dialog and the popup:
     // no style sheet of ours, none of our colours anywhere, the system's text colour on all.
     void highContrastLeavesEveryColourToTheSystem() {
@@ -451,12 +662,12 @@ private slots:
         open(false);
         const QList<QColor> ours{Qt::white,
                                  Qt::black,
-                                 style::kAccent,
-                                 style::kTopBar,
-                                 style::kPageBackground,
-                                 style::kDivider,
-                                 QColor(0x22, 0x22, 0x22),
-                                 style::kUnselectedPage};
+                                 style::colors().accent,
+                                 style::colors().topBar,
+                                 style::colors().page,
+                                 style::colors().divider,
+                                 style::colors().text,
+                                 style::colors().unselectedPage};
         const auto check = [&](QWidget* shown) {
             QStringList sheets;
             QList<QWidget*> all = shown->findChildren<QWidget*>();

@@ -60,7 +60,7 @@ private slots:
         QVERIFY(page.emptySection()->isVisible());
         QVERIFY(page.sections().isEmpty());
         auto* text = page.emptySection()->findChild<SelectableText*>("emptyText");
-        QCOMPARE(text->color(), style::kAccent);
+        QCOMPARE(text->color(), style::colors().accentText);
         QCOMPARE(text->lineCount(), 2);
 
         bloc().add(AddService{"Game", "-", "closed"});
@@ -156,9 +156,9 @@ private slots:
         QCOMPARE(sections[0]->statusLabel()->text(), QStringLiteral("Established"));
         QCOMPARE(sections[1]->clientLabel()->text(), QStringLiteral("-"));
         QCOMPARE(sections[1]->statusLabel()->text(), QStringLiteral("Closed"));
-        QCOMPARE(sections[1]->clientLabel()->color(), style::kAccent);
-        QCOMPARE(sections[1]->statusLabel()->color(), style::kAccent);
-        QCOMPARE(sections[1]->nameLabel()->color(), QColor(Qt::black));
+        QCOMPARE(sections[1]->clientLabel()->color(), style::colors().accentText);
+        QCOMPARE(sections[1]->statusLabel()->color(), style::colors().accentText);
+        QCOMPARE(sections[1]->nameLabel()->color(), style::colors().ink);
         QVERIFY(sections[1]->nameLabel()->font().bold());
         QStringList subtitles;
         for (SelectableText* l : sections[1]->findChildren<SelectableText*>("_Subtitle")) {

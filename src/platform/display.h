@@ -12,3 +12,7 @@ QString missingDisplay();
 // taskbar and the pager, which Qt keeps when it shows the window. Windows leaves tool windows
 // off the taskbar itself; Wayland's shell has no way to say it. Call before the first show.
 void keepOffTaskbar(QWindow* window);
+
+// The frame the system draws around the window (its title bar) in the dark or the light
+// scheme: Windows' immersive dark mode; on X11 the variant GTK's window managers read.
+void setTitleBarDark(QWindow* window, bool dark);

@@ -16,20 +16,26 @@
 
 namespace {
 
-QString _style(const QColor& background) {
+QString _style(const QColor& background, const QColor& text, const QColor& pressed) {
     return QStringLiteral(
-               "QPushButton { background: %1; color: white; border: none; border-radius: 8px;"
+               "QPushButton { background: %1; color: %2; border: none; border-radius: 8px;"
                " font-weight: 600; padding: 0 18px; }"
-               "QPushButton:focus { outline: none; border: 2px solid #225F5F; }"
-               "QPushButton:pressed { background: %2; }")
-        .arg(background.name(), background.darker(115).name());
+               "QPushButton:focus { outline: none; border: 2px solid %3; }"
+               "QPushButton:pressed { background: %4; }")
+        .arg(style::css(background), style::css(text), style::css(style::colors().focusOnAccent),
+             style::css(pressed));
 }
 
-QPushButton* _text(const QString& label, const QColor& background) {
+QPushButton* _text(const QString& label, bool main) {
     auto* button = new QPushButton(label);
     button->setMinimumSize(100, 50);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(style::sheet(_style(background)));
+    style::follow(button, [button, main] {
+        const style::Colors& c = style::colors();
+        button->setStyleSheet(style::sheet(
+            main ? _style(c.accent, c.onAccent, c.accentPressed)
+                 : _style(c.quietButton, c.onQuietButton, c.quietButton.darker(115))));
+    });
     return button;
 }
 
@@ -56,8 +62,8 @@ SettingsAlertDialog::SettingsAlertDialog(EditingBuffer* nameController,
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(16);
     buttons->addStretch(1);
-    _no = _text(displayText(TextId::Cancel), style::kUnselectedPage);
-    _apply = _text(displayText(TextId::Apply), style::kAccent);
+    _no = _text(displayText(TextId::Cancel), false);
+    _apply = _text(displayText(TextId::Apply), true);
     buttons->addWidget(_no);
     buttons->addWidget(_apply);
     buttons->addStretch(1);
@@ -106,8 +112,8 @@ void SettingsAlertDialog::resizeEvent(QResizeEvent* event) {
 void SettingsAlertDialog::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(style::pick(QColor(0, 0, 0, 40), this, QPalette::WindowText), 1));
-    p.setBrush(style::pick(Qt::white, this, QPalette::Window));
+    p.setPen(QPen(style::pick(style::colors().outline, this, QPalette::WindowText), 1));
+    p.setBrush(style::pick(style::colors().surface, this, QPalette::Window));
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
 }
 

@@ -88,13 +88,13 @@ QIcon makeIcon(IconKind kind, const QColor& color) {
     return QIcon(new SvgIconEngine(kind, color));
 }
 
-IconView::IconView(IconKind kind, const QColor& color, int size, QWidget* parent)
+IconView::IconView(IconKind kind, style::Role color, int size, QWidget* parent)
     : QWidget(parent), _kind(kind), _color(color) {
     setFixedSize(size, size);
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void IconView::setColor(const QColor& color) {
+void IconView::setColor(style::Role color) {
     _color = color;
     update();
 }
@@ -102,5 +102,5 @@ void IconView::setColor(const QColor& color) {
 void IconView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    paintIcon(p, rect(), _kind, style::pick(_color, this, QPalette::WindowText));
+    paintIcon(p, rect(), _kind, style::pick(color(), this, QPalette::WindowText));
 }

@@ -27,9 +27,12 @@ Notice::Notice(QWidget* window) : QLabel(window) {
         setFrameShape(QFrame::Box);
         setMargin(10);
     } else {
-        setStyleSheet(
-            QStringLiteral("QLabel { background: rgba(34, 34, 34, 235); color: white;"
-                           " border-radius: 8px; padding: 10px 14px; }"));
+        style::follow(this, [this] {
+            setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2;"
+                                         " border-radius: 8px; padding: 10px 14px; }")
+                              .arg(style::css(style::colors().noticeBackground),
+                                   style::css(style::colors().noticeText)));
+        });
     }
     setAttribute(Qt::WA_DeleteOnClose);
     window->installEventFilter(this);

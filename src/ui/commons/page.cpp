@@ -10,9 +10,11 @@
 void setPageBackground(QWidget* page) {
     page->setAutoFillBackground(true);
     if (style::highContrast()) return;  // the system's window colour
-    QPalette background = page->palette();
-    background.setColor(QPalette::Window, style::kPageBackground);
-    page->setPalette(background);
+    style::follow(page, [page] {
+        QPalette background = page->palette();
+        background.setColor(QPalette::Window, style::colors().page);
+        page->setPalette(background);
+    });
 }
 
 QWidget* pageHeading(IconKind icon, const QString& title, QWidget* trailing) {
@@ -24,23 +26,25 @@ QWidget* pageHeading(IconKind icon, const QString& title, QWidget* trailing) {
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
     row->addStrut(34);  // the same height with or without a button, so the rules line up
-    row->addWidget(new IconView(icon, Qt::black, 24), 0, Qt::AlignVCenter);
+    row->addWidget(new IconView(icon, &style::Colors::ink, 24), 0, Qt::AlignVCenter);
     auto* text = new SelectableText(title);
     text->setBold(true);
     text->setPointSizeFactor(1.35);
     row->addWidget(text, 1, Qt::AlignVCenter);
     if (trailing) row->addWidget(trailing);
     layout->addLayout(row);
-    layout->addWidget(makeRule(Qt::black));
+    layout->addWidget(makeRule(&style::Colors::ink));
     return heading;
 }
 
-QWidget* makeRule(const QColor& color, QWidget* parent) {
+QWidget* makeRule(style::Role color, QWidget* parent) {
     auto* rule = new QFrame(parent);
     rule->setFixedHeight(1);
     rule->setAutoFillBackground(true);
-    QPalette p = rule->palette();
-    p.setColor(QPalette::Window, style::pick(color, rule, QPalette::WindowText));
-    rule->setPalette(p);
+    style::follow(rule, [rule, color] {
+        QPalette p = rule->palette();
+        p.setColor(QPalette::Window, style::pick(style::color(color), rule, QPalette::WindowText));
+        rule->setPalette(p);
+    });
     return rule;
 }

@@ -76,7 +76,7 @@ void SelectableText::setText(const QString& text) {
     update();
 }
 
-void SelectableText::setColor(const QColor& color) {
+void SelectableText::setColor(style::Role color) {
     _color = color;
     update();
 }
@@ -172,7 +172,7 @@ void SelectableText::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect area = contentsRect();
     const Layout& layout = layoutFor(area.width());
-    p.setPen(style::highContrast() ? palette().color(QPalette::WindowText) : _color);
+    p.setPen(style::highContrast() ? palette().color(QPalette::WindowText) : color());
     QList<QTextLayout::FormatRange> selections;
     if (_anchor >= 0 && _cursor >= 0 && _anchor != _cursor) {
         QTextLayout::FormatRange range;

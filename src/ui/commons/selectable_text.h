@@ -6,6 +6,8 @@
 #include <QTextLayout>
 #include <QWidget>
 
+#include "ui/commons/style.h"
+
 // A text that wraps anywhere (long words too), can be cut after a number of lines with an
 // ellipsis, and can be selected with the mouse and copied. Lighter than a rich-text label:
 // a list of many entries lays out fast.
@@ -18,8 +20,9 @@ public:
     QString text() const { return _text; }
     // What is drawn: the text, or its cut form with an ellipsis.
     QString shownText() const;
-    void setColor(const QColor& color);
-    QColor color() const { return _color; }
+    // One of the scheme's colours.
+    void setColor(style::Role color);
+    QColor color() const { return style::color(_color); }
     void setBold(bool bold);
     void setPointSizeFactor(qreal factor);
     // 0: no limit.
@@ -52,7 +55,7 @@ private:
     void copy() const;
 
     QString _text;
-    QColor _color = Qt::black;
+    style::Role _color = &style::Colors::ink;
     int _maxLines = 0;
     Qt::Alignment _alignment = Qt::AlignLeft;
     int _anchor = -1;

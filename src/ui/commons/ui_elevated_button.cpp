@@ -5,7 +5,7 @@
 UIElevatedButton::UIElevatedButton(const QString& label, std::function<void()> onPressed,
                                    bool enabled, QWidget* parent)
     : QPushButton(label, parent) {
-    setStyleSheet(style::sheet(style::elevatedButton()));
+    style::follow(this, [this] { setStyleSheet(style::sheet(style::elevatedButton())); });
     setCursor(Qt::PointingHandCursor);
     setMinimumHeight(style::scaled(34));
     setEnabled(enabled);

@@ -77,21 +77,22 @@ void UISwitch::paintEvent(QPaintEvent*) {
     // on the window's.
     const bool contrast = style::highContrast();
     const QPalette& colours = palette();
-    const QColor onTrack = contrast ? colours.color(QPalette::Highlight) : style::kAccent;
-    const QColor onThumb = contrast ? colours.color(QPalette::HighlightedText) : QColor(Qt::white);
-    const QColor offThumb = contrast ? colours.color(QPalette::WindowText) : style::kSwitchOffThumb;
-    const QColor offMark = contrast ? colours.color(QPalette::Window) : QColor(Qt::white);
+    const style::Colors& ours = style::colors();
+    const QColor onTrack = contrast ? colours.color(QPalette::Highlight) : ours.accent;
+    const QColor onThumb = contrast ? colours.color(QPalette::HighlightedText) : ours.onAccent;
+    const QColor offThumb = contrast ? colours.color(QPalette::WindowText) : ours.switchOffThumb;
+    const QColor offMark = contrast ? colours.color(QPalette::Window) : ours.surface;
     p.setPen(!_value && (_offTrackMarked || contrast) ? QPen(offThumb, 1) : QPen(Qt::NoPen));
     p.setBrush(_value            ? onTrack
                : contrast        ? colours.color(QPalette::Window)
-               : _offTrackMarked ? style::kSwitchOffTrackMarked
-                                 : style::kSwitchOffTrack);
+               : _offTrackMarked ? ours.switchOffTrackMarked
+                                 : ours.switchOffTrack);
     p.drawRoundedRect(track.adjusted(0.5, 0.5, -0.5, -0.5), track.height() / 2, track.height() / 2);
 
     const qreal d = height() - 4;
     const QRectF thumb(_value ? width() - d - 2 : 2, 2, d, d);
     p.setBrush(_value ? onThumb : offThumb);
-    p.setPen(QPen(QColor(0, 0, 0, 40), 1));
+    p.setPen(QPen(contrast ? colours.color(QPalette::WindowText) : ours.outline, 1));
     p.drawEllipse(thumb);
 
     const QPointF c = thumb.center();

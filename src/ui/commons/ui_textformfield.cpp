@@ -33,11 +33,14 @@ UITextformfield::UITextformfield(EditingBuffer* buffer,
     : QLineEdit(parent), _buffer(buffer), _onChanged(std::move(onChanged)) {
     setPlaceholderText(hint);
     setValidator(new LengthLimitValidator(this));
-    setStyleSheet(style::sheet(style::textField()));
     setMinimumHeight(style::scaled(40));
-    QPalette p = palette();
-    p.setColor(QPalette::PlaceholderText, style::kHint);
-    setPalette(p);
+    style::follow(this, [this] {
+        setStyleSheet(style::sheet(style::textField()));
+        QPalette p = palette();
+        p.setColor(QPalette::PlaceholderText, style::pick(style::colors().hint, this,
+                                                          QPalette::PlaceholderText));
+        setPalette(p);
+    });
     connect(this, &QLineEdit::textChanged, this,
             [this](const QString& text) { _committed = text; });
     connect(this, &QLineEdit::textEdited, this, &UITextformfield::takeEdit);

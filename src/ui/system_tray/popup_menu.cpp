@@ -135,7 +135,7 @@ void PopupMenu::leaveEvent(QEvent* event) {
 void PopupMenu::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(style::pick(QColor(0, 0, 0, 50), this, QPalette::WindowText), 1));
-    p.setBrush(style::pick(Qt::white, this, QPalette::Window));
+    p.setPen(QPen(style::pick(style::colors().outline, this, QPalette::WindowText), 1));
+    p.setBrush(style::pick(style::colors().surface, this, QPalette::Window));
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
 }

@@ -18,10 +18,17 @@ QPushButton* textButton(const QString& label) {
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(style::scaled(34));
-    button->setStyleSheet(style::sheet(QStringLiteral(
-        "QPushButton { border: none; color: #222222; font-weight: 600; text-align: left; padding: "
-        "0 14px; outline: none; }"
-        "QPushButton:hover, QPushButton:focus { background: #E6F3F3; color: #2F8C8C; }")));
+    style::follow(button, [button] {
+        const style::Colors& c = style::colors();
+        button->setStyleSheet(style::sheet(
+            QStringLiteral("QPushButton { border: none; color: %1; font-weight: 600; text-align: "
+                           "left; padding: 0 14px; outline: none; }"
+                           "QPushButton:hover, QPushButton:focus { background: %2; color: %3; }"
+                           // A tint alone is too faint to find the focus by.
+                           "QPushButton:focus { border: 2px solid %4; padding: 0 12px; }")
+                .arg(style::css(c.text), style::css(c.menuHover), style::css(c.menuHoverText),
+                     style::css(c.focusFrame))));
+    });
     return button;
 }
 }  // namespace
@@ -54,10 +61,10 @@ PopupMenuContent::PopupMenuContent(std::function<void(bool)> toggle, Action star
     if (_blocTrayStart)
         _blocTrayStart->listen(_switch, [this](bool started) { _switch->setValue(started); });
 
-    layout->addWidget(makeRule(style::kDivider));
+    layout->addWidget(makeRule(&style::Colors::divider));
     _open = textButton(displayText(TextId::Open));
     layout->addWidget(_open);
-    layout->addWidget(makeRule(style::kDivider));
+    layout->addWidget(makeRule(&style::Colors::divider));
     _quit = textButton(displayText(TextId::Quit));
     layout->addWidget(_quit);
     connect(_open, &QPushButton::clicked, this, [this] {

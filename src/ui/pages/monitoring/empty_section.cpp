@@ -12,11 +12,11 @@ EmptySection::EmptySection(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
     layout->addSpacing(70);
-    layout->addWidget(new IconView(IconKind::information, style::kAccent, 60), 0, Qt::AlignHCenter);
+    layout->addWidget(new IconView(IconKind::information, &style::Colors::accentText, 60), 0, Qt::AlignHCenter);
     _text = new SelectableText(displayText(TextId::ServiceEmpty));
     _text->setObjectName(QStringLiteral("emptyText"));
     _text->setAlignment(Qt::AlignHCenter);
-    _text->setColor(style::kAccent);
+    _text->setColor(&style::Colors::accentText);
     layout->addWidget(_text);
 }
 

@@ -1,11 +1,8 @@
 #include "ui/commons/accessibility.h"
 #include "ui/pages/monitoring/failure_lines.h"
 
+#include "ui/commons/style.h"
 #include "ui/failure_board.h"
-
-namespace {
-const QColor kFailure{0xB0, 0x3A, 0x2E};
-}
 
 FailureLines::FailureLines(QWidget* parent) : QLabel(parent) {
     installAccessibility();
@@ -16,9 +13,11 @@ FailureLines::FailureLines(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     setContentsMargins(20, 8, 20, 10);
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, kFailure);
-    setPalette(p);
+    style::follow(this, [this] {
+        QPalette p = palette();
+        p.setColor(QPalette::WindowText, style::colors().failure);
+        setPalette(p);
+    });
     connect(&FailureBoard::instance(), &FailureBoard::changed, this, &FailureLines::refresh);
     refresh();
 }

@@ -40,7 +40,7 @@ Section::Section(QWidget* parent) : QWidget(parent) {
     auto* titleLayout = new QHBoxLayout;
     titleLayout->setContentsMargins(0, 0, 0, 0);
     titleLayout->setSpacing(8);
-    titleLayout->addWidget(new IconView(IconKind::checklist, Qt::black, 20), 0, Qt::AlignTop);
+    titleLayout->addWidget(new IconView(IconKind::checklist, &style::Colors::ink, 20), 0, Qt::AlignTop);
     _name = new SelectableText;
     _name->setBold(true);
     _name->setPointSizeFactor(1.1);
@@ -49,13 +49,13 @@ Section::Section(QWidget* parent) : QWidget(parent) {
     layout->addLayout(titleLayout);
 
     _client = new SelectableText;
-    _client->setColor(style::kAccent);
+    _client->setColor(&style::Colors::accentText);
     _status = new SelectableText;
-    _status->setColor(style::kAccent);
+    _status->setColor(&style::Colors::accentText);
     layout->addLayout(subtitleRow(TextId::Client, _client));
     layout->addLayout(subtitleRow(TextId::Status, _status));
     layout->addSpacing(6);
-    layout->addWidget(makeRule(style::kDivider));
+    layout->addWidget(makeRule(&style::Colors::divider));
 }
 
 QString Section::statusWord(EventStatus status) {

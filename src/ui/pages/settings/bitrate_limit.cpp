@@ -33,12 +33,17 @@ BitrateLimit::BitrateLimit(BlocEnabledApply* bloc, QWidget* parent)
     _slider->setTickPosition(QSlider::TicksBelow);
     _slider->setTickInterval(1);
     _slider->setAccessibleName(displayText(TextId::Bitrate));
-    _slider->setStyleSheet(style::sheet(QStringLiteral(
-        "QSlider::groove:horizontal { height: 4px; background: #D6ECEC; border-radius: 2px; }"
-        "QSlider::sub-page:horizontal { background: #38A3A3; border-radius: 2px; }"
-        "QSlider::handle:horizontal { background: #38A3A3; width: 18px; height: 18px;"
-        " margin: -7px 0; border-radius: 9px; }"
-        "QSlider::handle:horizontal:focus { border: 2px solid #225F5F; }")));
+    style::follow(_slider, [this] {
+        const style::Colors& c = style::colors();
+        _slider->setStyleSheet(style::sheet(
+            QStringLiteral(
+                "QSlider::groove:horizontal { height: 4px; background: %1; border-radius: 2px; }"
+                "QSlider::sub-page:horizontal { background: %2; border-radius: 2px; }"
+                "QSlider::handle:horizontal { background: %2; width: 18px; height: 18px;"
+                " margin: -7px 0; border-radius: 9px; }"
+                "QSlider::handle:horizontal:focus { border: 2px solid %3; }")
+                .arg(style::css(c.accentTint), style::css(c.accent), style::css(c.focusOnAccent))));
+    });
     layout->addWidget(_slider);
     // A click on the groove moves one division (the page step); Page Up and Page Down move
     // a larger step than the arrow keys.
@@ -46,9 +51,12 @@ BitrateLimit::BitrateLimit(BlocEnabledApply* bloc, QWidget* parent)
 
     _dragLabel = new QLabel(this);
     _dragLabel->setAlignment(Qt::AlignCenter);
-    _dragLabel->setStyleSheet(style::sheet(
-        QStringLiteral("QLabel { background: #38A3A3; color: white; border-radius: 6px; padding: "
-                       "2px 6px; font-weight: 600; }")));
+    style::follow(_dragLabel, [this] {
+        _dragLabel->setStyleSheet(style::sheet(
+            QStringLiteral("QLabel { background: %1; color: %2; border-radius: 6px; padding: "
+                           "2px 6px; font-weight: 600; }")
+                .arg(style::css(style::colors().accent), style::css(style::colors().onAccent))));
+    });
     _dragLabel->hide();
 
     connect(_slider, &QSlider::valueChanged, this, [this](int position) {

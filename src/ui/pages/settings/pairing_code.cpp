@@ -25,9 +25,13 @@ PairingNumber::PairingNumber(EditingBuffer* buffer, QWidget* parent)
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.3);
     setFont(f);
-    setStyleSheet(style::sheet(
-        QStringLiteral("QLineEdit { background: white; color: #222222; border: 1px solid #BBBBBB;"
-                       " border-radius: 8px; }")));
+    style::follow(this, [this] {
+        const style::Colors& c = style::colors();
+        setStyleSheet(style::sheet(
+            QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid %3;"
+                           " border-radius: 8px; }")
+                .arg(style::css(c.surface), style::css(c.text), style::css(c.shownFieldBorder))));
+    });
     if (style::highContrast()) {
         // Shown, not edited: the digits keep the system's text colour, not its greyed one.
         QPalette digits = palette();
@@ -59,8 +63,11 @@ PinNumber::PinNumber(BlocEnabledApply* bloc, QWidget* parent)
     }
     row->addStretch(1);
     _refresh = new IconButton(displayText(TextId::NewPin));
-    _refresh->setIcon(
-        makeIcon(IconKind::refresh, style::pick(style::kAccent, _refresh, QPalette::WindowText)));
+    style::follow(_refresh, [this] {
+        _refresh->setIcon(
+            makeIcon(IconKind::refresh,
+                     style::pick(style::colors().accentText, _refresh, QPalette::WindowText)));
+    });
     _refresh->setIconSize(QSize(26, 26));
     connect(_refresh, &QToolButton::clicked, this, &PinNumber::_setRandomNumbers);
     row->addWidget(_refresh);

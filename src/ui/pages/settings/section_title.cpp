@@ -10,7 +10,7 @@ SectionTitle::SectionTitle(IconKind icon, const QString& label, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    layout->addWidget(new IconView(icon, Qt::black, 22));
+    layout->addWidget(new IconView(icon, &style::Colors::ink, 22));
     auto* text = new SelectableText(label);
     text->setBold(true);
     text->setPointSizeFactor(1.1);
@@ -21,7 +21,7 @@ void SectionTitle::setTrailingText(const QString& text) {
     if (!_trailing) {
         _trailing = new SelectableText;
         _trailing->setBold(true);
-        _trailing->setColor(style::kAccent);
+        _trailing->setColor(&style::Colors::accentText);
         _trailing->setAlignment(Qt::AlignRight);
         _trailing->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         _trailing->setFixedWidth(style::scaled(90));

@@ -52,9 +52,9 @@ SettingsPage::SettingsPage(const ScreenContext& context, QWidget* parent) : QWid
     _pin = new PinNumber(_blocEnabledApply);
     _bitrate = new BitrateLimit(_blocEnabledApply);
     scroll->addChild(_name);
-    scroll->addChild(makeRule(style::kDivider));
+    scroll->addChild(makeRule(&style::Colors::divider));
     scroll->addChild(_pin);
-    scroll->addChild(makeRule(style::kDivider));
+    scroll->addChild(makeRule(&style::Colors::divider));
     scroll->addChild(_bitrate);
     layout->addWidget(scroll, 1);
 
@@ -74,8 +74,10 @@ SettingsPage::SettingsPage(const ScreenContext& context, QWidget* parent) : QWid
     version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     version->setContentsMargins(16, 2, 16, 6);
     version->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    version->setStyleSheet(
-        style::sheet(QStringLiteral("QLabel { color: %1; }").arg(style::kUnselectedPage.name())));
+    style::follow(version, [version] {
+        version->setStyleSheet(style::sheet(
+            QStringLiteral("QLabel { color: %1; }").arg(style::css(style::colors().secondaryText))));
+    });
     // Smaller than the page's text (11 of its 14 pixels), and as large text grows it, with it.
     QFont small = version->font();
     small.setPointSizeF(small.pointSizeF() * 11.0 / 14.0);
