@@ -1,8 +1,10 @@
 #pragma once
 
 // Stand-ins for a desktop's D-Bus services, for the tests and their helper processes: a
-// panel's StatusNotifierWatcher and a notification service.
+// panel's StatusNotifierWatcher, a notification service and the desktop portal's settings.
+#include <QDBusContext>
 #include <QDBusMessage>
+#include <QDBusVariant>
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
@@ -71,4 +73,34 @@ public slots:
 signals:
     void ActionInvoked(uint id, const QString& actionKey);
     void NotificationClosed(uint id, uint reason);
+};
+
+// The desktop portal's settings, as far as the colour scheme the user chose: 0 no choice,
+// 1 dark, 2 light.
+class PortalSettings : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+
+public:
+    uint scheme = 0;
+    void choose(uint value) {
+        scheme = value;
+        emit SettingChanged(QStringLiteral("org.freedesktop.appearance"),
+                            QStringLiteral("color-scheme"), QDBusVariant(value));
+    }
+
+public slots:
+    // As the portal answers Read: the value inside one variant more than the signal's.
+    QDBusVariant Read(const QString& space, const QString& key) {
+        if (space != QLatin1String("org.freedesktop.appearance") ||
+            key != QLatin1String("color-scheme")) {
+            sendErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"),
+                           QStringLiteral("Requested setting not found"));
+            return {};
+        }
+        return QDBusVariant(QVariant::fromValue(QDBusVariant(scheme)));
+    }
+
+signals:
+    void SettingChanged(const QString& space, const QString& key, const QDBusVariant& value);
 };

@@ -5,9 +5,11 @@
 #include <QSet>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QSettings>
 #include <QSignalSpy>
 
 #include "blocs/enabled_switch_bloc.h"
+#include "platform/color_scheme.h"
 #include "platform/window_manager.h"
 #include "test_support.h"
 #include "ui/alert.h"
@@ -418,6 +420,38 @@ private slots:
         QCOMPARE(count(written, [](QColor c) { return c == style::colors().accentText; }), 0);
         const QImage drawn = engine->grab().toImage();
         QCOMPARE(drawn.pixelColor(10, drawn.height() / 2), QColor(Qt::cyan));
+    }
+    // Windows' own setting for the apps' mode, written as the Settings app writes it: the
+    // watch reads it and follows a change while it runs (the user's value is put back).
+    void windowsAppsModeIsFollowed() {
+#ifndef Q_OS_WIN
+        QSKIP("the apps' mode is Windows' setting");
+#else
+        QSettings personalize(QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\"
+                                             "CurrentVersion\\Themes\\Personalize"),
+                              QSettings::NativeFormat);
+        const QVariant before = personalize.value(QStringLiteral("AppsUseLightTheme"));
+        const auto restore = qScopeGuard([&] {
+            if (before.isValid()) {
+                personalize.setValue(QStringLiteral("AppsUseLightTheme"), before);
+            } else {
+                personalize.remove(QStringLiteral("AppsUseLightTheme"));
+            }
+            personalize.sync();
+        });
+        personalize.setValue(QStringLiteral("AppsUseLightTheme"), 0);
+        personalize.sync();
+        const std::unique_ptr<ColorSchemeWatch> watch = makeSystemColorSchemeWatch();
+        QVERIFY(watch->dark());
+        QSignalSpy changed(watch.get(), &ColorSchemeWatch::changed);
+        personalize.setValue(QStringLiteral("AppsUseLightTheme"), 1);
+        personalize.sync();
+        QVERIFY(changed.wait(5000));
+        QVERIFY(!watch->dark());
+        personalize.setValue(QStringLiteral("AppsUseLightTheme"), 0);
+        personalize.sync();
+        QTRY_VERIFY_WITH_TIMEOUT(watch->dark(), 5000);
+#endif
     }
 };
 

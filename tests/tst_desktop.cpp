@@ -271,6 +271,47 @@ private:
         return skips;
     }
 
+    // The share of the window's pixels that are light (of luminance over one half), and the
+    // theme variant it asks its frame to be drawn in; -1 and nothing without the window.
+    static std::pair<double, QByteArray> xWindowLook(const QString& display, qint64 pid,
+                                                     const QByteArray& title) {
+        std::pair<double, QByteArray> look{-1, {}};
+        forXWindows(display, pid, title, [&look](xcb_connection_t* x, xcb_window_t window) {
+            xcb_get_geometry_reply_t* geometry =
+                xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr);
+            xcb_get_image_reply_t* image =
+                geometry ? xcb_get_image_reply(
+                               x,
+                               xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
+                                             geometry->width, geometry->height, ~0u),
+                               nullptr)
+                         : nullptr;
+            if (image && geometry->depth == 24) {
+                const auto* pixels = reinterpret_cast<const uint32_t*>(xcb_get_image_data(image));
+                const int count = xcb_get_image_data_length(image) / 4;
+                int light = 0;
+                for (int i = 0; i < count; ++i) {
+                    const QColor c = QColor::fromRgb(pixels[i]);
+                    light += 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF() > 0.5;
+                }
+                look.first = count ? double(light) / count : -1;
+            }
+            free(image);
+            free(geometry);
+            xcb_get_property_reply_t* variant = xcb_get_property_reply(
+                x,
+                xcb_get_property(x, 0, window, atom(x, "_GTK_THEME_VARIANT"),
+                                 atom(x, "UTF8_STRING"), 0, 16),
+                nullptr);
+            if (variant) {
+                look.second = QByteArray(static_cast<const char*>(xcb_get_property_value(variant)),
+                                         xcb_get_property_value_length(variant));
+            }
+            free(variant);
+        });
+        return look;
+    }
+
     static bool xWindowShown(const QString& display, qint64 pid, const QByteArray& title) {
         bool shown = false;
         forXWindows(display, pid, title, [&shown](xcb_connection_t* x, xcb_window_t window) {
@@ -405,6 +446,42 @@ private slots:
         QCOMPARE(callItem(QStringLiteral("Activate"), {0, 0}).type(), QDBusMessage::ReplyMessage);
         QTRY_VERIFY2_WITH_TIMEOUT(xWindowShown(x, app->processId(), "Varnoth Desktop"),
                                   qPrintable(output()), 10000);
+    }
+
+    // The desktop's colour scheme through its portal: read at start, then followed while the
+    // window is shown; the window's pixels and its frame's variant go with it.
+    void portalColourSchemeIsFollowed() {
+        PortalSettings portal;
+        portal.scheme = 1;
+        const QString path = QStringLiteral("/org/freedesktop/portal/desktop");
+        const QString service = QStringLiteral("org.freedesktop.portal.Desktop");
+        QVERIFY(bus().registerObject(path, &portal,
+                                     QDBusConnection::ExportAllSlots |
+                                         QDBusConnection::ExportAllSignals));
+        QVERIFY(bus().registerService(service));
+        const auto restore = qScopeGuard([this, path, service] {
+            bus().unregisterService(service);
+            bus().unregisterObject(path);
+        });
+        TestDisplay display;
+        QVERIFY2(startDisplay(QStringLiteral("xcb"), display), "the display server did not start");
+        QProcess* app = startProgram(display.env);
+        const QString x = display.env.value(QStringLiteral("DISPLAY"));
+        const auto look = [&] { return xWindowLook(x, app->processId(), "Varnoth Desktop"); };
+        QString said;
+        const auto output = [app, &said] {
+            said += QString::fromLocal8Bit(app->readAll());
+            return said;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(xWindowShown(x, app->processId(), "Varnoth Desktop"),
+                                  qPrintable(output()), 15000);
+        QTRY_VERIFY2_WITH_TIMEOUT(look().first >= 0 && look().first < 0.2,
+                                  qPrintable(QString::number(look().first)), 10000);
+        QCOMPARE(look().second, QByteArray("dark"));
+        portal.choose(2);
+        QTRY_VERIFY2_WITH_TIMEOUT(look().first > 0.7, qPrintable(QString::number(look().first) + output()),
+                                  10000);
+        QCOMPARE(look().second, QByteArray("light"));
     }
 
     // A notification service that the bus starts on demand, as most are: the first

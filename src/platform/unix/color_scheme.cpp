@@ -5,6 +5,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
+#include <QVariantList>
 #include <QLoggingCategory>
 #include <optional>
 
@@ -36,8 +37,9 @@ class PortalWatch : public ColorSchemeWatch {
 public:
     PortalWatch() : _bus(QDBusConnection::sessionBus()) {
         if (!_bus.isConnected()) return;
+        // A slot taking the message: one taking QDBusVariant is refused here (Qt 6.4).
         _bus.connect(kPortal, kPath, kSettings, QStringLiteral("SettingChanged"), this,
-                     SLOT(settingChanged(QString, QString, QDBusVariant)));
+                     SLOT(settingChanged(QDBusMessage)));
         QDBusMessage read =
             QDBusMessage::createMethodCall(kPortal, kPath, kSettings, QStringLiteral("Read"));
         read.setArguments({kAppearance, kColorScheme});
@@ -62,8 +64,11 @@ public:
     bool dark() const override { return _dark; }
 
 private slots:
-    void settingChanged(const QString& space, const QString& key, const QDBusVariant& value) {
-        if (space == kAppearance && key == kColorScheme) take(value.variant(), true);
+    void settingChanged(const QDBusMessage& message) {
+        const QVariantList arguments = message.arguments();
+        if (arguments.size() == 3 && arguments[0].toString() == kAppearance &&
+            arguments[1].toString() == kColorScheme)
+            take(arguments[2], true);
     }
 
 private:
