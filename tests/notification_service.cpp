@@ -4,7 +4,9 @@
 // are: registers org.freedesktop.Notifications and appends each notification to RECORD as a
 // line: app_icon <TAB> actions (comma-separated) <TAB> summary;
 //   notification-service --panel
-// a StatusNotifierWatcher with a host, as a panel has. Each ends after a minute.
+// a StatusNotifierWatcher with a host, as a panel has;
+//   notification-service --dark
+// the desktop portal's settings with the dark colour scheme chosen. Each ends after a minute.
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QFile>
@@ -29,6 +31,17 @@ int main(int argc, char** argv) {
                                     QDBusConnection::ExportAllSignals |
                                     QDBusConnection::ExportAllProperties) ||
             !bus.registerService(QStringLiteral("org.kde.StatusNotifierWatcher"))) {
+            return 1;
+        }
+        return app.exec();
+    }
+    if (qstrcmp(argv[1], "--dark") == 0) {
+        PortalSettings portal;
+        portal.scheme = 1;
+        if (!bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
+                                QDBusConnection::ExportAllSlots |
+                                    QDBusConnection::ExportAllSignals) ||
+            !bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"))) {
             return 1;
         }
         return app.exec();

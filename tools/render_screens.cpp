@@ -1,5 +1,5 @@
 // Renders the screens to PNG files so that their look can be checked without a display:
-//   QT_QPA_PLATFORM=offscreen render-screens OUTPUT_DIR
+//   QT_QPA_PLATFORM=offscreen render-screens OUTPUT_DIR [--dark]
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
@@ -54,7 +54,10 @@ void fillClientList(BlocServices& bloc) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     style::applyApplicationLook();
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    const QStringList arguments = QApplication::arguments();
+    style::setDark(arguments.contains(QStringLiteral("--dark")));
+    const QString out = argc > 1 && arguments[1] != QLatin1String("--dark") ? arguments[1]
+                                                                            : QStringLiteral(".");
     QDir().mkpath(out);
     ScreenRoot root;
     const ScreenContext context(&root);
