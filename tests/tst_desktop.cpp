@@ -21,6 +21,7 @@
 #include <xcb/xcb.h>
 
 #include "desktop_stand_ins.h"
+#include "support/contrast.h"
 #include "services/user_preferences.h"
 #include "test_support.h"
 
@@ -292,7 +293,7 @@ private:
                 int light = 0;
                 for (int i = 0; i < count; ++i) {
                     const QColor c = QColor::fromRgb(pixels[i]);
-                    light += 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF() > 0.5;
+                    light += testing::luminance(c) > 0.5;
                 }
                 look.first = count ? double(light) / count : -1;
             }

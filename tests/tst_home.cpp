@@ -2,7 +2,6 @@
 #include <QAccessible>
 #include <QAbstractScrollArea>
 #include <QToolButton>
-#include <cmath>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -27,6 +26,7 @@
 #include "models/settings_config.h"
 #include "services/core.h"
 #include "services/user_preferences.h"
+#include "support/contrast.h"
 #include "support/engine_messages.h"
 #include "test_support.h"
 #include "ui/alert.h"
@@ -123,18 +123,8 @@ QStringList textsWithoutRoom(QWidget* root) {
     return cut;
 }
 
-// WCAG 2.1's relative luminance and contrast ratio.
-double luminance(const QColor& c) {
-    const auto linear = [](double v) {
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-}
-double contrast(const QColor& a, const QColor& b) {
-    const double x = luminance(a);
-    const double y = luminance(b);
-    return (qMax(x, y) + 0.05) / (qMin(x, y) + 0.05);
-}
+using testing::contrast;
+using testing::luminance;
 
 // In `area` of `image`: the colour most of it has (what a text or mark sits on), and the pixel
 // that stands out most against it (the ink; anti-aliased edges stand out less).

@@ -16,6 +16,7 @@
 #include "services/user_preferences.h"
 #include "system/system_tray.h"
 #include "system/windowed_shell.h"
+#include "support/contrast.h"
 #include "test_support.h"
 
 class TestTray : public QObject {
@@ -369,6 +370,35 @@ private slots:
         QTRY_COMPARE(tray->messages.size(), 1);
         QCOMPARE(tray->messages[0], QStringLiteral("Varnoth Desktop: Pixel 8 is connected to ") +
                                         QChar(0x2068) + name + QChar(0x2069));
+    }
+    // The icon, running and stopped, stands out from light and dark taskbars and panels
+    // (Windows 11's light and dark, Windows 10's dark, a black panel) at 3:1, and its mark
+    // from its badge: one pair of icons serves both.
+    void iconReadsOnLightAndDarkTaskbars() {
+        QStringList faults;
+        for (const QString& path : SystemTray::_iconPathList) {
+            const QImage icon = assetIcon(path).pixmap(32, 32).toImage();
+            QHash<QRgb, int> opaque;
+            for (int y = 0; y < icon.height(); ++y) {
+                for (int x = 0; x < icon.width(); ++x) {
+                    if (qAlpha(icon.pixel(x, y)) == 255) ++opaque[icon.pixel(x, y)];
+                }
+            }
+            QRgb badge = 0;
+            for (auto it = opaque.cbegin(); it != opaque.cend(); ++it) {
+                if (it.value() > opaque.value(badge)) badge = it.key();
+            }
+            double mark = 1;
+            for (auto it = opaque.cbegin(); it != opaque.cend(); ++it)
+                mark = qMax(mark, testing::contrast(QColor::fromRgb(it.key()), QColor::fromRgb(badge)));
+            if (mark < 3) faults << QStringLiteral("%1: mark %2:1").arg(path).arg(mark, 0, 'f', 2);
+            for (const char* bar : {"#F3F3F3", "#EEEEEE", "#202020", "#101010", "#000000"}) {
+                const double ratio = testing::contrast(QColor::fromRgb(badge), QColor(bar));
+                if (ratio < 3)
+                    faults << QStringLiteral("%1 on %2: %3:1").arg(path, bar).arg(ratio, 0, 'f', 2);
+            }
+        }
+        QCOMPARE(faults.join(QStringLiteral("; ")), QString());
     }
 };
 

@@ -220,6 +220,10 @@ void applyApplicationLook() {
     }
     static QPointer<ColorSchemeWatch> followed;
     if (followed == &watch) return;
+    if (!followed) {
+        // Its D-Bus connection and Windows' wait object go before the toolkit does.
+        qAddPostRoutine([] { ColorSchemeWatch::setInstance(nullptr); });
+    }
     followed = &watch;
     QObject::connect(&watch, &ColorSchemeWatch::changed, titleBars,
                      [&watch] { setDark(watch.dark()); });
