@@ -298,6 +298,23 @@ private:
         return popup;
     }
 
+    // What the engine says for a list of two entries, one with a client.
+    static QList<QByteArray> twoEntries() {
+        return {testing::connected("Editor"),
+                testing::clientEvent("Editor", "connected", "Laptop", "established"),
+                testing::connected("Game")};
+    }
+
+    // Whether Monitoring is shown with `entries` entries (within three seconds).
+    bool listShown(int entries) {
+        return QTest::qWaitFor(
+            [&] {
+                auto* page = qobject_cast<MonitoringPage*>(home()->page());
+                return page && page->shownList()->size() == entries;
+            },
+            3000);
+    }
+
     SettingsAlertDialog* openDialog() {
         (void)QTest::qWaitFor([this] { return app->findChild<SettingsAlertDialog*>() != nullptr; });
         return app->findChild<SettingsAlertDialog*>();
@@ -591,14 +608,9 @@ private slots:
         });
         _scheme->isDark = !dark;  // shown in the other first
         style::applyApplicationLook();
-        const testing::Scenario scenario(
-            QList<QByteArray>{testing::connected("Editor"),
-                              testing::clientEvent("Editor", "connected", "Laptop", "established"),
-                              testing::connected("Game")});
+        const testing::Scenario scenario(twoEntries());
         open(false);
-        auto* page = qobject_cast<MonitoringPage*>(home()->page());
-        QVERIFY(page);
-        QTRY_COMPARE_WITH_TIMEOUT(page->shownList()->size(), 2, 3000);
+        QVERIFY(listShown(2));
         FailureBoard::instance().set(FailureBoard::Kind::log,
                                      QStringLiteral("The log could not be written."));
         _scheme->set(dark);
@@ -769,14 +781,10 @@ private slots:
     // the name field, the six PIN digits, the refresh button, the slider with its unit, the
     // version line; a failure at the foot; and every control that takes the focus is named.
     void bothPagesAreReadByAScreenReader() {
-        const testing::Scenario scenario(
-            QList<QByteArray>{testing::connected("Editor"),
-                              testing::clientEvent("Editor", "connected", "Laptop", "established"),
-                              testing::connected("Game")});
+        const testing::Scenario scenario(twoEntries());
         open(false);
+        QVERIFY(listShown(2));
         auto* page = qobject_cast<MonitoringPage*>(home()->page());
-        QVERIFY(page);
-        QTRY_COMPARE_WITH_TIMEOUT(page->shownList()->size(), 2, 3000);
         QTRY_VERIFY_WITH_TIMEOUT(home()->startSwitch()->value(), 3000);
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(app.get());
         QVERIFY(window);
@@ -801,9 +809,12 @@ private slots:
         const QList<Read> lists = withRole(all, QAccessible::List);
         QCOMPARE(lists.size(), 1);
         QCOMPARE(lists[0].name, QStringLiteral("Shared programs"));
-        QStringList entries;
-        for (const Read& item : withRole(readTree(lists[0].object), QAccessible::ListItem))
-            entries << item.name;
+        const auto entries = [&lists] {
+            QStringList names;
+            for (const Read& item : withRole(readTree(lists[0].object), QAccessible::ListItem))
+                names << item.name;
+            return names;
+        };
         QStringList expected;  // the list's own order and texts
         for (const ServicePtr& service : *page->shownList()) {
             expected << QStringLiteral("%1, client %2, %3")
@@ -813,7 +824,7 @@ private slots:
         QCOMPARE(expected.size(), 2);
         QVERIFY2(expected.filter(QRegularExpression("^Editor, client Laptop, ")).size() == 1,
                  qPrintable(expected.join(" / ")));
-        QCOMPARE(entries, expected);
+        QTRY_COMPARE_WITH_TIMEOUT(entries(), expected, 3000);  // the list lays out its entries
         QVERIFY2(unnamedFocusable(all).isEmpty(), qPrintable(unnamedFocusable(all).join(", ")));
         // A failure at the foot is read.
         FailureBoard::instance().set(FailureBoard::Kind::engineLost,
