@@ -6,7 +6,9 @@
 //   notification-service --panel
 // a StatusNotifierWatcher with a host, as a panel has;
 //   notification-service --dark
-// the desktop portal's settings with the dark colour scheme chosen. Each ends after a minute.
+// the desktop portal's settings with the dark colour scheme chosen (run beside the program on
+// one session bus, it shows the dark scheme, as for docs/schemes-window.png). Each ends after
+// a minute.
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QFile>

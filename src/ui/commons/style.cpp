@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
+#include <QStyle>
 #include <QWidget>
 #include <QWindow>
 #include <optional>
