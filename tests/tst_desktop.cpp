@@ -107,11 +107,14 @@ private:
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         if (kind == QLatin1String("xcb")) {
             server.process->setStandardOutputFile(runtime.filePath(QStringLiteral("display")));
+            // Without -noreset the server starts itself anew (its keymap compiled again)
+            // each time its last client leaves: the test's short looks at it did that, and
+            // under load a program starting meanwhile found no server to connect to.
             server.process->start(
                 QStringLiteral("Xvfb"),
                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                  QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                 QStringLiteral("tcp")});
+                 QStringLiteral("tcp"), QStringLiteral("-noreset")});
             QFile display(runtime.filePath(QStringLiteral("display")));
             if (!QTest::qWaitFor([&display] { return display.exists() && display.size() > 0; },
                                  10000))

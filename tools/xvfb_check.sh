@@ -39,7 +39,7 @@ fail() { echo "xvfb check: $*" >&2; cat "$home/out.txt" >&2 2>/dev/null; exit 1;
 # Xvfb picks a free display itself and names it when it is ready: other runs may have theirs.
 start_xvfb() {
     rm -f "$home/display"
-    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$home/display" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset 3>"$home/display" >/dev/null 2>&1 &
     pids+=($!)
     for _ in $(seq 100); do [ -s "$home/display" ] && break; sleep 0.1; done
     [ -s "$home/display" ] || fail "Xvfb did not start"
