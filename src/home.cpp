@@ -163,11 +163,18 @@ void Home::_onPressedPage(bool toMonitoring) {
                                      if (keepEditing) return;  // the page says why
                                      self->showMonitoring = true;
                                      self->build();
+                                     self->tellPage();
                                  });
         return;
     }
     showMonitoring = toMonitoring;
     build();
+    tellPage();
+}
+
+void Home::tellPage() {
+    // The focus stays on the page button: a reader hears which page now shows.
+    announce(this, displayText(showMonitoring ? TextId::Monitoring : TextId::Settings));
 }
 
 App::App(QWidget* parent) : QWidget(parent), _root(new ScreenRoot(this)) {

@@ -58,6 +58,7 @@ private:
 
     void _initWidget();
     void build();
+    void tellPage();
 
     ScreenContext _context;
     QPointer<BlocStart> _blocStart;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QRegularExpression>
+#include <optional>
 #include <QSlider>
 #include <QScopeGuard>
 #include <QSettings>
@@ -42,6 +43,7 @@
 #include "ui/pages/monitoring/failure_lines.h"
 #include "ui/pages/monitoring/monitoring_page.h"
 #include "ui/pages/monitoring/section.h"
+#include "ui/pages/monitoring/service_list_view.h"
 #include "ui/pages/settings/bitrate_limit.h"
 #include "ui/pages/settings/name.h"
 #include "ui/pages/settings/settings_page.h"
@@ -366,21 +368,31 @@ private slots:
         QCOMPARE(version->text(), QStringLiteral("Varnoth Desktop " VARNOTH_VERSION));
     }
 
-    // Tab goes through every control of the page in reading order, each shows the focus
-    // while it has it, and the last hands it back to the first.
+    // Tab goes through every control of the page in reading order (the PIN and the list are
+    // one stop each, the empty list's hint stands in for it), each shows the focus while it
+    // has it, and the last hands it back to the first. A stop is named as a reader reads it.
     void everyTabStopShowsWhereTheFocusIs_data() {
         QTest::addColumn<bool>("monitoring");
+        QTest::addColumn<bool>("entries");
         QTest::addColumn<QStringList>("stops");
         QTest::newRow("Settings, Apply enabled")
-            << false << QStringList{"Monitoring", "Settings", "Engine",        "Apply",
-                                    "Name",       "New PIN",  "Bitrate Limit", "Settings"};
-        QTest::newRow("Monitoring")
-            << true << QStringList{"Monitoring", "Settings", "Engine", "Monitoring"};
+            << false << false
+            << QStringList{"Monitoring", "Settings", "Engine", "Apply", "Name",
+                           "PIN( \\d){6}", "New PIN", "Bitrate Limit in Mbps"};
+        QTest::newRow("Monitoring, empty")
+            << true << false
+            << QStringList{"Monitoring", "Settings", "Engine",
+                           "(Please run the program|The engine is stopped)[^\\n]*"};
+        QTest::newRow("Monitoring, listed")
+            << true << true << QStringList{"Monitoring", "Settings", "Engine", "Shared programs"};
     }
 
     void everyTabStopShowsWhereTheFocusIs() {
         QFETCH(bool, monitoring);
+        QFETCH(bool, entries);
         QFETCH(QStringList, stops);
+        std::optional<testing::Scenario> listed;
+        if (entries) listed.emplace(twoEntries());
         open(true);
         if (monitoring) {
             QTest::mouseClick(home()->monitoringButton(), Qt::LeftButton);
@@ -394,11 +406,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(app.get()));
         if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
         home()->monitoringButton()->setFocus(Qt::TabFocusReason);
+        if (entries) {
+            auto* page = qobject_cast<MonitoringPage*>(home()->page());
+            QTRY_COMPARE_WITH_TIMEOUT(page->listView()->entryCount(), 2, 3000);
+        }
         const auto describe = [](QWidget* w) {
             if (!w) return QStringLiteral("nothing");
-            if (!w->accessibleName().isEmpty()) return w->accessibleName();
-            if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
-            return QString::fromLatin1(w->metaObject()->className());
+            const QString read =
+                QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).simplified();
+            return read.isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : read;
         };
         QStringList seen;
         for (qsizetype i = 0; i < stops.size(); ++i) {
@@ -411,7 +427,13 @@ private slots:
             QVERIFY2(stop->grab().toImage() != focused,
                      qPrintable(seen.last() + QStringLiteral(" looks the same with the focus")));
         }
-        QCOMPARE(seen, stops);
+        QCOMPARE(seen.size(), stops.size());
+        for (qsizetype i = 0; i < stops.size(); ++i) {
+            QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(stops[i]))
+                         .match(seen[i])
+                         .hasMatch(),
+                     qPrintable(seen.join(QStringLiteral(" / "))));
+        }
         QCOMPARE(QApplication::focusWidget(), home()->monitoringButton());
     }
 

@@ -10,6 +10,7 @@
 
 #include "models/editing_buffer.h"
 #include "ui/pages/settings/apply_settings.h"
+#include "ui/commons/accessibility.h"
 #include "ui/commons/style.h"
 #include "ui/commons/selectable_text.h"
 #include "ui/display_texts.h"
@@ -71,6 +72,8 @@ SettingsAlertDialog::SettingsAlertDialog(EditingBuffer* nameController,
     connect(_no, &QPushButton::clicked, this, &SettingsAlertDialog::closeByButton);
     connect(_apply, &QPushButton::clicked, this, [this] {
         _applyFailed = !_saveConfig();
+        if (!_applyFailed)
+            announce(parentWidget() ? parentWidget() : this, displayText(TextId::SettingsApplied));
         closeByButton();
     });
     setFixedWidth(style::scaled(340));

@@ -61,4 +61,14 @@
     X(CannotStart, "Varnoth Desktop cannot start: %1")                                           \
     X(EngineStoppedHint, "The engine is stopped.\nTurn it on with the switch at the top right.") \
     X(EngineFailedHint,                                                                          \
-      "The engine could not run (see below).\nTry again with the switch at the top right.")
+      "The engine could not run (see below).\nTry again with the switch at the top right.")      \
+    X(ClientLeft, "%1 left %2")                                                                  \
+    X(SomeClient, "A client")                                                                    \
+    X(ClientsLeft, "%1 clients left")                                                            \
+    X(SwitchOn, "%1 on")                                                                         \
+    X(SwitchOff, "%1 off")                                                                       \
+    X(PinRead, "PIN %1")                                                                         \
+    X(NewPinRead, "New PIN: %1")                                                                 \
+    X(BitrateValue, "%1 Mbps")                                                                   \
+    X(BitrateName, "%1 in Mbps")                                                                 \
+    X(SettingsApplied, "Settings applied")

@@ -1,6 +1,8 @@
 #include "ui/commons/accessibility.h"
 
 #include <QAbstractSlider>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHash>
@@ -8,8 +10,10 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/screen_reader.h"
 #include "ui/commons/selectable_text.h"
 #include "ui/commons/ui_switch.h"
+#include "ui/display_texts.h"
 
 namespace {
 
@@ -78,16 +82,14 @@ public:
     }
 };
 
-// One entry of a list of `AccessibleEntries`, by its place in the list: it has no widget.
+// One entry of a list of `AccessibleEntries`: it has no widget, and is known by its key, so
+// that it stays the same object (with the focus) while entries above it come and go.
 class EntryItemAccessible : public QAccessibleInterface {
 public:
-    EntryItemAccessible(QWidget* list, int index) : _list(list), _index(index) {}
+    EntryItemAccessible(QWidget* list, const void* key) : _list(list), _key(key) {}
 
-    // A list being taken down is no list of entries any more.
-    bool isValid() const override {
-        const AccessibleEntries* list = entries();
-        return list && _index < list->entryCount();
-    }
+    // An entry that left the list, or a list being taken down, is read no more.
+    bool isValid() const override { return index() >= 0; }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return _list ? _list->window()->windowHandle() : nullptr; }
     QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
@@ -103,24 +105,37 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name && isValid() ? entries()->entryText(_index) : QString();
+        const int at = index();
+        return kind == QAccessible::Name && at >= 0 ? entries()->entryText(at) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
-        if (!isValid()) return {};
-        const QRect r = entries()->entryRect(_index);
+        const int at = index();
+        if (at < 0) return {};
+        const QRect r = entries()->entryRect(at);
         return {_list->mapToGlobal(r.topLeft()), r.size()};
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override {
         QAccessible::State state;
         state.readOnly = true;
-        if (!isValid() || !_list->visibleRegion().intersects(entries()->entryRect(_index)))
+        state.focusable = true;
+        state.selectable = true;
+        const int at = index();
+        if (at < 0 || !_list->visibleRegion().intersects(entries()->entryRect(at)))
             state.offscreen = true;
+        if (at >= 0 && at == entries()->currentEntry()) {
+            state.selected = true;
+            state.focused = _list->hasFocus();
+        }
         return state;
     }
 
-    int index() const { return _index; }
+    const void* key() const { return _key; }
+    int index() const {
+        const AccessibleEntries* list = entries();
+        return list ? list->indexOfEntry(_key) : -1;
+    }
     // What the reader was last told the entry reads.
     QString told;
 
@@ -130,7 +145,7 @@ private:
     }
 
     QPointer<QWidget> _list;
-    int _index;
+    const void* _key;
 };
 
 // A list read entry by entry; the entries' interfaces are made as a reader asks for them.
@@ -145,12 +160,16 @@ public:
     int childCount() const override { return _entries->entryCount(); }
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= _entries->entryCount()) return nullptr;
-        if (const auto known = _items.constFind(index); known != _items.cend())
+        const void* key = _entries->entryKey(index);
+        if (const auto known = _items.constFind(key); known != _items.cend())
             return QAccessible::accessibleInterface(*known);
-        auto* item = new EntryItemAccessible(widget(), index);
+        auto* item = new EntryItemAccessible(widget(), key);
         item->told = item->text(QAccessible::Name);
-        _items.insert(index, QAccessible::registerAccessibleInterface(item));
+        _items.insert(key, QAccessible::registerAccessibleInterface(item));
         return item;
+    }
+    QAccessibleInterface* focusChild() const override {
+        return widget()->hasFocus() ? child(_entries->currentEntry()) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         if (child && child->role() == QAccessible::ListItem && !child->object() &&
@@ -168,12 +187,12 @@ public:
         }
         return nullptr;
     }
-    // Entries read before and read otherwise now are told; entries past the end are gone.
+    // Entries read before and read otherwise now are told; entries that left are gone.
     void changed(int countBefore) {
         const int count = _entries->entryCount();
         for (auto it = _items.begin(); it != _items.end();) {
             auto* item = static_cast<EntryItemAccessible*>(QAccessible::accessibleInterface(*it));
-            if (it.key() >= count) {
+            if (item->index() < 0) {
                 QAccessible::deleteAccessibleInterface(*it);
                 it = _items.erase(it);
                 continue;
@@ -191,10 +210,18 @@ public:
             QAccessible::updateAccessibility(&event);
         }
     }
+    void focused() {
+        QAccessibleInterface* item = focusChild();
+        if (!item) return;
+        QAccessibleEvent focus(item, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+        QAccessibleEvent selection(item, QAccessible::Selection);
+        QAccessible::updateAccessibility(&selection);
+    }
 
 private:
     AccessibleEntries* _entries;
-    mutable QHash<int, QAccessible::Id> _items;
+    mutable QHash<const void*, QAccessible::Id> _items;
 };
 
 // A message read as an alert, with its text.
@@ -209,7 +236,8 @@ public:
     }
 };
 
-// A slider read with its value and unit.
+// A slider read with its value and unit; its value interface gives what the screen shows
+// (the slider's steps times its "accessibleScale"), not the steps.
 class SliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit SliderAccessible(QAbstractSlider* widget)
@@ -223,19 +251,76 @@ public:
         if (kind == QAccessible::Value) return slider()->property("accessibleValueText").toString();
         return QAccessibleWidget::text(kind);
     }
-    QVariant currentValue() const override { return slider()->value(); }
-    void setCurrentValue(const QVariant& value) override { slider()->setValue(value.toInt()); }
-    QVariant maximumValue() const override { return slider()->maximum(); }
-    QVariant minimumValue() const override { return slider()->minimum(); }
-    QVariant minimumStepSize() const override { return slider()->singleStep(); }
+    QVariant currentValue() const override { return slider()->value() * scale(); }
+    void setCurrentValue(const QVariant& value) override {
+        slider()->setValue(qRound(value.toDouble() / scale()));
+    }
+    QVariant maximumValue() const override { return slider()->maximum() * scale(); }
+    QVariant minimumValue() const override { return slider()->minimum() * scale(); }
+    QVariant minimumStepSize() const override { return slider()->singleStep() * scale(); }
 
 private:
     QAbstractSlider* slider() const { return static_cast<QAbstractSlider*>(widget()); }
+    int scale() const { return qMax(1, slider()->property("accessibleScale").toInt()); }
+};
+
+// Our own windows: a frame named by its title (a plain widget would be a filler). The same
+// widgets stand inside another window at times (the main window's content, in tests alone).
+class WindowAccessible : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Window) {}
+    QAccessible::Role role() const override {
+        return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
+    }
+};
+
+// A rule or an icon that says nothing: left out of what a reader reads or reviews.
+class DecorationAccessible : public QAccessibleWidget {
+public:
+    explicit DecorationAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Separator) {}
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+    QString text(QAccessible::Text) const override { return {}; }
+};
+
+// A widget shown only to be read: the focusable PIN, read as its "accessibleText".
+class ReadOnlyTextAccessible : public QAccessibleWidget {
+public:
+    explicit ReadOnlyTextAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::StaticText) {}
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) return widget()->property("accessibleText").toString();
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+};
+
+constexpr QLatin1StringView kAnnouncementName("_announcement");
+
+// What is announced, as a reader finds it: a notification that shows for a moment. Orca
+// speaks a notification when it shows, whatever has the focus; an alert it does not.
+class NotificationAccessible : public QAccessibleWidget {
+public:
+    explicit NotificationAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Notification) {}
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) return widget()->property("text").toString();
+        return QAccessibleWidget::text(kind);
+    }
 };
 
 QAccessibleInterface* ourInterface(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
+    if (widget->property("accessibleDecoration").toBool()) return new DecorationAccessible(widget);
     if (className == QLatin1String("UISwitch"))
         return new SwitchAccessible(static_cast<UISwitch*>(widget));
     if (className == QLatin1String("SelectableText"))
@@ -246,13 +331,115 @@ QAccessibleInterface* ourInterface(const QString& className, QObject* object) {
     // What went wrong, and a notice: an alert, which screen readers present when it shows.
     if (className == QLatin1String("FailureLines") || className == QLatin1String("Notice"))
         return new AlertAccessible(widget);
+    if (widget->property("accessibleText").isValid()) return new ReadOnlyTextAccessible(widget);
+    if (className == QLatin1String("QWidget") && widget->objectName() == kAnnouncementName)
+        return new NotificationAccessible(widget);
     const QString role = widget->property("accessibleRole").toString();
     if (role == QLatin1String("list")) {
         if (auto* entries = dynamic_cast<AccessibleEntries*>(widget))
             return new EntriesAccessible(widget, entries);
     }
+    // Our own windows: the main window (its content, when shown alone) and the tray popup.
+    if (className == QLatin1String("MainWindow") || className == QLatin1String("App") ||
+        className == QLatin1String("PopupMenu"))
+        return new WindowAccessible(widget);
     return nullptr;
 }
+
+// Gathers what is to be announced for a moment, so that what comes together is said together
+// and a burst is summed up; says it at most once a second.
+class Announcer : public QObject {
+public:
+    static constexpr int kGatherMs = 250;
+    static constexpr int kGapMs = 1000;
+    static constexpr int kSpokenLimit = 300;  // characters said in one go
+    static constexpr int kClientsSaidEach = 3;  // more client changes are counted
+    // (and no more than this many other messages are said together)
+
+    static Announcer& instance() {
+        static auto* announcer = new Announcer;
+        return *announcer;
+    }
+
+    void add(QWidget* from, const QString& text, Announcement kind) {
+        if (!from || !QAccessible::isActive()) return;  // no reader listens
+        _window = from->window();
+        Told& told = kind == Announcement::clientConnected ? _connected
+                     : kind == Announcement::clientLeft    ? _left
+                                                           : _messages;
+        ++told.count;
+        if (!text.isEmpty() && told.texts.size() < kClientsSaidEach && !told.texts.contains(text))
+            told.texts << text;
+        if (_timer.isActive()) return;
+        const qint64 since = _sinceSaid.isValid() ? _sinceSaid.elapsed() : kGapMs;
+        _timer.start(int(qMax<qint64>(kGatherMs, kGapMs - since)));
+    }
+
+    void flush() {
+        _timer.stop();
+        QStringList parts = _messages.texts;
+        if (_connected.count + _left.count <= kClientsSaidEach) {
+            parts << _connected.texts << _left.texts;
+        } else {
+            parts << (_connected.count == 1 ? _connected.texts
+                      : _connected.count > 1
+                          ? QStringList{displayText(TextId::ClientsConnected).arg(_connected.count)}
+                          : QStringList());
+            parts << (_left.count == 1  ? _left.texts
+                      : _left.count > 1 ? QStringList{displayText(TextId::ClientsLeft).arg(_left.count)}
+                                        : QStringList());
+        }
+        _messages = _connected = _left = Told();
+        QString said;
+        for (QString part : std::as_const(parts)) {
+            part = part.simplified();
+            if (part.isEmpty()) continue;
+            if (!part.back().isPunct()) part += QLatin1Char('.');
+            said += (said.isEmpty() ? QString() : QStringLiteral(" ")) + part;
+        }
+        if (said.isEmpty() || !_window) return;
+        if (said.size() > kSpokenLimit) said = said.left(kSpokenLimit - 1) + QChar(0x2026);
+        _sinceSaid.start();
+        if (notifyScreenReader(_window, said)) return;
+        // AT-SPI: the window's notification, shown anew for each announcement.
+        QWidget* note = _window->findChild<QWidget*>(kAnnouncementName, Qt::FindDirectChildrenOnly);
+        if (!note) {
+            note = new QWidget(_window);
+            note->setObjectName(kAnnouncementName);
+            note->setAttribute(Qt::WA_TransparentForMouseEvents);
+            note->setFocusPolicy(Qt::NoFocus);
+            note->setGeometry(0, 0, 1, 1);
+            auto* hide = new QTimer(note);
+            hide->setSingleShot(true);
+            hide->setInterval(kShownMs);
+            QObject::connect(hide, &QTimer::timeout, note, &QWidget::hide);
+        }
+        note->hide();
+        note->setProperty("text", said);
+        note->show();
+        if (auto* hide = note->findChild<QTimer*>()) hide->start();
+    }
+
+private:
+    static constexpr int kShownMs = 5000;
+
+    Announcer() {
+        _timer.setSingleShot(true);
+        QObject::connect(&_timer, &QTimer::timeout, this, &Announcer::flush);
+    }
+
+    QTimer _timer;
+    QElapsedTimer _sinceSaid;
+    QPointer<QWidget> _window;
+    // What came of each kind: how many, and the first few texts.
+    struct Told {
+        int count = 0;
+        QStringList texts;
+    };
+    Told _messages;
+    Told _connected;
+    Told _left;
+};
 
 }  // namespace
 
@@ -269,13 +456,22 @@ void renewAccessibleInterface(QWidget* widget) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
-void announce(QWidget* widget) {
-    QAccessibleEvent event(widget, QAccessible::Alert);
-    QAccessible::updateAccessibility(&event);
+void announce(QWidget* from, const QString& text, Announcement kind) {
+    Announcer::instance().add(from, text, kind);
+}
+
+void flushAnnouncements() {
+    Announcer::instance().flush();
 }
 
 void entriesChanged(QWidget* list, int countBefore) {
     if (!QAccessible::isActive()) return;
     QAccessibleInterface* read = QAccessible::queryAccessibleInterface(list);
     if (auto* entries = dynamic_cast<EntriesAccessible*>(read)) entries->changed(countBefore);
+}
+
+void entryFocused(QWidget* list) {
+    if (!QAccessible::isActive() || !list->hasFocus()) return;
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(list);
+    if (auto* entries = dynamic_cast<EntriesAccessible*>(read)) entries->focused();
 }

@@ -7,6 +7,7 @@
 #include <QSvgRenderer>
 #include <memory>
 
+#include "ui/commons/accessibility.h"
 #include "ui/commons/style.h"
 
 namespace {
@@ -90,6 +91,8 @@ QIcon makeIcon(IconKind kind, const QColor& color) {
 
 IconView::IconView(IconKind kind, style::Role color, int size, QWidget* parent)
     : QWidget(parent), _kind(kind), _color(color) {
+    installAccessibility();
+    setProperty("accessibleDecoration", true);  // beside a text that says it all
     setFixedSize(size, size);
     setAttribute(Qt::WA_TranslucentBackground);
 }

@@ -55,7 +55,7 @@ Notice* Notice::show(QWidget* host, const QString& text, int ms) {
     notice->place();
     notice->QLabel::show();
     notice->raise();
-    announce(notice);
+    announce(host, text);
     QTimer::singleShot(ms, notice, &QWidget::close);
     return notice;
 }

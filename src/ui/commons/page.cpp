@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "ui/commons/accessibility.h"
 #include "ui/commons/style.h"
 #include "ui/commons/selectable_text.h"
 
@@ -38,7 +39,9 @@ QWidget* pageHeading(IconKind icon, const QString& title, QWidget* trailing) {
 }
 
 QWidget* makeRule(style::Role color, QWidget* parent) {
+    installAccessibility();
     auto* rule = new QFrame(parent);
+    rule->setProperty("accessibleDecoration", true);
     rule->setFixedHeight(1);
     rule->setAutoFillBackground(true);
     style::follow(rule, [rule, color] {

@@ -280,13 +280,17 @@ QColor pick(const QColor& ours, const QWidget* widget, int paletteRole) {
 }
 
 void drawFocusFrame(QWidget* widget, qreal radius) {
+    drawFocusFrame(widget, widget->rect(), radius);
+}
+
+void drawFocusFrame(QWidget* widget, const QRect& rect, qreal radius) {
     QPainter p(widget);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(highContrast() ? widget->palette().color(QPalette::Highlight)
                                  : colors().focusFrame,
                   2));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(widget->rect()).adjusted(1, 1, -1, -1), radius, radius);
+    p.drawRoundedRect(QRectF(rect).adjusted(1, 1, -1, -1), radius, radius);
 }
 
 }  // namespace style

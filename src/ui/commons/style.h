@@ -68,6 +68,8 @@ void follow(QObject* owner, const std::function<void()>& apply);
 QString textField();
 // The keyboard-focus frame along the inside of a widget's rectangle.
 void drawFocusFrame(QWidget* widget, qreal radius);
+// ...along the inside of `rect`, in the widget's coordinates.
+void drawFocusFrame(QWidget* widget, const QRect& rect, qreal radius);
 // The font and palette every window of the program starts from, in the scheme the system's
 // settings choose and following them; in high contrast the system's palette stays.
 void applyApplicationLook();

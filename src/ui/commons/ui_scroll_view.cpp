@@ -1,27 +1,17 @@
 #include "ui/commons/ui_scroll_view.h"
 
-#include <QFocusEvent>
 #include <QScroller>
 #include <QScrollerProperties>
 #include <QVBoxLayout>
 
-#include "ui/commons/style.h"
-
-namespace {
-// Drawn above the content without taking its mouse events or its room.
-class FocusFrame : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override { style::drawFocusFrame(this, 4); }
-};
-}  // namespace
 
 UIScrollView::UIScrollView(QWidget* parent) : QScrollArea(parent) {
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Not a stop for the keyboard: every stop is a control (or the list), and the area
+    // scrolls to show the one with the focus.
+    setFocusPolicy(Qt::NoFocus);
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("scrollContent"));
     content->setAutoFillBackground(false);
@@ -42,28 +32,6 @@ UIScrollView::UIScrollView(QWidget* parent) : QScrollArea(parent) {
     properties.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy,
                                QScrollerProperties::OvershootAlwaysOn);
     QScroller::scroller(viewport())->setScrollerProperties(properties);
-
-    _focusFrame = new FocusFrame(this);
-    _focusFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    _focusFrame->hide();
-}
-
-void UIScrollView::focusInEvent(QFocusEvent* event) {
-    QScrollArea::focusInEvent(event);
-    if (event->reason() == Qt::MouseFocusReason) return;  // a click needs no frame
-    _focusFrame->setGeometry(rect());
-    _focusFrame->raise();
-    _focusFrame->show();
-}
-
-void UIScrollView::focusOutEvent(QFocusEvent* event) {
-    QScrollArea::focusOutEvent(event);
-    _focusFrame->hide();
-}
-
-void UIScrollView::resizeEvent(QResizeEvent* event) {
-    QScrollArea::resizeEvent(event);
-    _focusFrame->setGeometry(rect());
 }
 
 // The gesture recognizer registered for this area is Qt's to free, and only on ungrab.

@@ -15,14 +15,6 @@ public:
     QVBoxLayout* column() const { return _column; }
     void addChild(QWidget* child);
 
-protected:
-    // Focused from the keyboard (its arrow keys scroll), it shows so with a frame over its
-    // edge.
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     QVBoxLayout* _column;
-    QWidget* _focusFrame;
 };

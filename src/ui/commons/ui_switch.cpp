@@ -10,6 +10,7 @@
 #include "blocs/enabled_switch_bloc.h"
 #include "ui/commons/accessibility.h"
 #include "ui/commons/style.h"
+#include "ui/display_texts.h"
 
 UISwitch::UISwitch(bool value, std::function<void(bool)> onToggle, QWidget* parent)
     : QWidget(parent),
@@ -24,7 +25,6 @@ UISwitch::UISwitch(bool value, std::function<void(bool)> onToggle, QWidget* pare
     setFixedSize(sizeHint());
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    setAccessibleDescription(QStringLiteral("switch"));
     _blocEnabledSwitch->listen(this, [this](bool enabled) {
         if (!enabled) _flipPending = false;
         update();
@@ -39,12 +39,21 @@ void UISwitch::setValue(bool value) {
     changed.checked = true;
     QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
+    // The user hears their own flip as the switch's state; a change they did not ask for (the
+    // engine stopped, another window turned it) is told whatever has the focus.
+    const bool asked = _asked.isValid() && _asked.elapsed() < kAskedMs && _askedValue == value;
+    _asked.invalidate();
+    if (!asked) {
+        announce(this, displayText(value ? TextId::SwitchOn : TextId::SwitchOff).arg(accessibleName()));
+    }
 }
 
 void UISwitch::flip() {
     // Resting, or a flip whose rest has not begun yet (two clicks in one batch of input).
     if (!_blocEnabledSwitch->state() || _flipPending) return;
     _flipPending = true;
+    _asked.start();
+    _askedValue = !_value;
     if (_onToggle) _onToggle(!_value);
     _toggleEnabledSwitch(false);
     // Bound to the holder: a switch that is gone takes its pending re-enable with it.

@@ -2,6 +2,7 @@
 
 #include "screens_guard.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <functional>
 
@@ -13,6 +14,9 @@ class UISwitch : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kRestMs = 500;
+    // How long the engine may take to do what a flip asked, for the change to count as the
+    // user's own.
+    static constexpr int kAskedMs = 10000;
 
     UISwitch(bool value, std::function<void(bool)> onToggle, QWidget* parent = nullptr);
 
@@ -39,5 +43,7 @@ private:
     BlocEnabledSwitch* _blocEnabledSwitch;  // owned as a child: it goes with the switch
     std::function<void(bool)> _toggleEnabledSwitch;
     bool _flipPending = false;
+    QElapsedTimer _asked;  // since the last flip, until the value it asked for came
+    bool _askedValue = false;
     bool _offTrackMarked = false;
 };

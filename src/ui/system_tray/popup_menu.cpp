@@ -1,13 +1,14 @@
 #include "ui/system_tray/popup_menu.h"
 
-#include "ui/commons/style.h"
-
-#include "ui/display_texts.h"
-
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
 #include "blocs/tray_start_bloc.h"
+#include "ui/commons/style.h"
+#include "ui/display_texts.h"
 #include "ui/system_tray/popup_menu_content.h"
 
 bool startedFromArgs(const QJsonObject& args) {
@@ -28,6 +29,8 @@ PopupMenu::PopupMenu(int id, QJsonObject arguments, WindowChannel* channel, QWid
     setFixedSize(style::scaled(220), style::scaled(140));
     // Set-up: ask the previous window to close, read the state, take calls.
     _quitPrevMenu();
+    // Keys reach the control that has the focus, not this window: they are watched here.
+    qApp->installEventFilter(this);
     _started = startedFromArgs(args);
     if (_channel) {
         _channel->setHandler(
@@ -80,6 +83,7 @@ void PopupMenu::_handleMethodCallback(const WindowChannel::Call& call) {
 
 void PopupMenu::_startTimer() {
     _stopTimer();
+    if (QAccessible::isActive() || _keyboardUsed) return;
     _ticks = 0;
     if (!closeTimer) {
         closeTimer = new QTimer(this);
@@ -120,6 +124,19 @@ void PopupMenu::_onStart() {
 
 void PopupMenu::_onStop() {
     sendToMain(WindowCall::stop, true);
+}
+
+bool PopupMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        _keyboardUsed = true;
+        _stopTimer();
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            _closeMenu();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PopupMenu::enterEvent(QEnterEvent* event) {

@@ -15,7 +15,9 @@ class BlocTrayStart;
 class PopupMenuContent;
 
 // The tray popup window's root screen: a small window of its own process that sends what
-// the user wants to the main window (window 0) and closes itself after a countdown.
+// the user wants to the main window (window 0) and closes itself after a countdown. The
+// countdown is for the pointer: it stops for a key, and never runs while a screen reader
+// reads the popup (its user needs longer than that to hear it); Escape closes it.
 class PopupMenu : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +40,7 @@ signals:
     void closedForGood();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -45,6 +48,7 @@ protected:
 private:
     friend class TestPopup;  // the tests drive these steps directly
     bool _started = false;
+    bool _keyboardUsed = false;
     BlocTrayStart* _blocTrayStart = nullptr;
     std::function<void(bool)> _onToggleStart;
     void _quitPrevMenu();

@@ -7,7 +7,7 @@
 #include "ui/commons/style.h"
 #include "ui/display_texts.h"
 
-EmptySection::EmptySection(QWidget* parent) : QWidget(parent) {
+EmptySection::EmptySection(QWidget* parent) : ReadableGroup(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
@@ -18,6 +18,7 @@ EmptySection::EmptySection(QWidget* parent) : QWidget(parent) {
     _text->setAlignment(Qt::AlignHCenter);
     _text->setColor(&style::Colors::accentText);
     layout->addWidget(_text);
+    setReading(_text->text().simplified());
 }
 
 void EmptySection::setEngine(Engine engine) {
@@ -32,4 +33,5 @@ void EmptySection::setEngine(Engine engine) {
             _text->setText(displayText(TextId::EngineFailedHint));
             break;
     }
+    setReading(_text->text().simplified());
 }

@@ -19,6 +19,8 @@ FailureLines::FailureLines(QWidget* parent) : QLabel(parent) {
         setPalette(p);
     });
     connect(&FailureBoard::instance(), &FailureBoard::changed, this, &FailureLines::refresh);
+    // Failures from before this page was built were told when they came.
+    _said = FailureBoard::instance().lines();
     refresh();
 }
 
@@ -37,8 +39,11 @@ void FailureLines::refresh() {
     const QStringList lines = FailureBoard::instance().lines();
     const QString whole = lines.join(QLatin1Char('\n'));
     // A new failure is said at once: it is what tells the user that something went wrong.
-    const bool news = !whole.isEmpty() && whole != _said;
-    _said = whole;
+    QStringList news;
+    for (const QString& line : lines) {
+        if (!_said.contains(line)) news << line;
+    }
+    _said = lines;
     if (!_compact) {
         setText(whole);
     } else {
@@ -52,5 +57,5 @@ void FailureLines::refresh() {
         setAccessibleDescription(whole);
     }
     setVisible(!lines.isEmpty());
-    if (news) announce(this);
+    for (const QString& line : std::as_const(news)) announce(this, line);
 }

@@ -3,6 +3,7 @@
 #include "screens_guard.h"
 
 #include <QLabel>
+#include <QStringList>
 
 // The foot of a page: what is wrong right now and lasts until it is mended (for instance,
 // an engine whose status cannot be read). Hidden while nothing is wrong.
@@ -21,5 +22,5 @@ protected:
 private:
     void refresh();
     bool _compact = false;
-    QString _said;  // the failures a screen reader was last told
+    QStringList _said;  // the failures a screen reader was told of
 };

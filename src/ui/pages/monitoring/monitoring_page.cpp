@@ -1,16 +1,19 @@
 #include "ui/pages/monitoring/monitoring_page.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include "blocs/services_bloc.h"
 #include "blocs/start_bloc.h"
+#include "ui/commons/accessibility.h"
 #include "ui/commons/icons.h"
 #include "ui/commons/page.h"
 #include "ui/commons/style.h"
 #include "ui/commons/selectable_text.h"
 #include "ui/commons/ui_scroll_view.h"
+#include "ui/commons/util.h"
 #include "ui/display_texts.h"
 #include "ui/failure_board.h"
 #include "ui/pages/monitoring/empty_section.h"
@@ -27,7 +30,7 @@ MonitoringPage::MonitoringPage(const ScreenContext& context, QWidget* parent) : 
     layout->addWidget(pageHeading(IconKind::bulletedList, displayText(TextId::Monitoring)));
 
     _scroll = new UIScrollView;
-    _scroll->setAccessibleName(displayText(TextId::Monitoring));  // the page, read as it scrolls
+    _scroll->setAccessibleName(displayText(TextId::Monitoring));
     _empty = new EmptySection;
     _scroll->addChild(_empty);
     _list = new ServiceListView(_scroll);
@@ -80,8 +83,62 @@ QList<Section*> MonitoringPage::sections() const {
 void MonitoringPage::rebuild() {
     _shown = _blocServices ? _blocServices->state() : std::make_shared<ServiceList>();
     ++_rebuilds;
-    _empty->setVisible(_shown->isEmpty());
+    const bool empty = _shown->isEmpty();
+    // The keyboard stays on the page: on the list while it has entries, else on the text
+    // that says why there are none.
+    const bool hadFocus = _list->hasFocus() || _empty->hasFocus();
+    _empty->setVisible(empty);
+    _list->setFocusPolicy(empty ? Qt::NoFocus : Qt::StrongFocus);
     _list->setList(_shown);
+    if (hadFocus) (empty ? static_cast<QWidget*>(_empty) : _list)->setFocus(Qt::OtherFocusReason);
+    tellClients();
     _sinceRebuild.start();
     emit rebuilt();
+}
+
+namespace {
+
+QString said(const QString& text) {
+    return isolatedOutside(text, MonitoringPage::kSpokenTextLimit);
+}
+
+// A client the engine names "-" (or not at all) is one it does not know.
+QString who(const QString& client) {
+    return client.trimmed().isEmpty() || client == QLatin1String("-") ? displayText(TextId::SomeClient)
+                                                                       : said(client);
+}
+
+}  // namespace
+
+void MonitoringPage::tellClients() {
+    if (!QAccessible::isActive()) {
+        _heardOnce = false;  // nothing to compare with when a reader comes
+        return;
+    }
+    QHash<const Service*, Heard> heard;
+    heard.reserve(_shown->size());
+    for (const ServicePtr& service : std::as_const(*_shown)) {
+        const Heard now{service->status == EventStatus::established, service->client,
+                        service->name};
+        const Heard before = _heard.take(service.get());
+        if (_heardOnce && now.connected && (!before.connected || before.client != now.client)) {
+            announce(this,
+                     displayText(TextId::ClientConnected).arg(who(now.client), said(now.name)),
+                     Announcement::clientConnected);
+        } else if (_heardOnce && !now.connected && before.connected) {
+            announce(this, displayText(TextId::ClientLeft).arg(who(before.client), said(now.name)),
+                     Announcement::clientLeft);
+        }
+        heard.insert(service.get(), now);
+    }
+    if (_heardOnce) {
+        for (const Heard& gone : std::as_const(_heard)) {
+            if (gone.connected) {
+                announce(this, displayText(TextId::ClientLeft).arg(who(gone.client), said(gone.name)),
+                         Announcement::clientLeft);
+            }
+        }
+    }
+    _heard = std::move(heard);
+    _heardOnce = true;
 }

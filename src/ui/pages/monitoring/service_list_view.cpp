@@ -3,13 +3,16 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 
+#include "ui/commons/style.h"
 #include "ui/commons/util.h"
 #include "ui/commons/selectable_text.h"
 #include "ui/pages/monitoring/section.h"
@@ -26,9 +29,10 @@ bool breaksLines(const QString& text) {
 }  // namespace
 
 ServiceListView::ServiceListView(QScrollArea* area, QWidget* parent)
-    : QWidget(parent), _viewport(area ? area->viewport() : nullptr) {
+    : QWidget(parent), _area(area), _viewport(area ? area->viewport() : nullptr) {
     installAccessibility();
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setFocusPolicy(Qt::StrongFocus);
     if (area) {
         connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this,
                 &ServiceListView::placeSections);
@@ -38,13 +42,138 @@ ServiceListView::ServiceListView(QScrollArea* area, QWidget* parent)
 
 void ServiceListView::setList(const ServiceListRef& list) {
     const int before = entryCount();
+    const int currentBefore = currentEntry();
     _list = list ? *list : ServiceList();
+    _indexStale = true;
     // Heights of entries long gone are dropped now and then; those still listed are found
     // again from their texts.
     if (_known.size() > 2 * _list.size() + 256) _known.clear();
     placeTops();
     placeSections();
+    bool moved = false;
+    if (_current && currentEntry() < 0) {
+        // Its service left: the entry now in its place takes the keyboard.
+        _current = _list.isEmpty() ? nullptr : _list.at(qMin(currentBefore, entryCount() - 1));
+        moved = true;
+    }
     entriesChanged(this, before);
+    if (hasFocus() && _current && (moved || currentEntry() != currentBefore)) showCurrent();
+    if (moved) {
+        update();
+        entryFocused(this);
+    }
+}
+
+const void* ServiceListView::entryKey(int index) const {
+    return _list.at(index).get();
+}
+
+int ServiceListView::indexOfEntry(const void* key) const {
+    if (_indexStale) {
+        _indexOf.clear();
+        _indexOf.reserve(_list.size());
+        // An entry listed twice is found at its first place, where it is shown.
+        for (qsizetype i = _list.size() - 1; i >= 0; --i) _indexOf.insert(_list.at(i).get(), int(i));
+        _indexStale = false;
+    }
+    return _indexOf.value(key, -1);
+}
+
+int ServiceListView::currentEntry() const {
+    return _current ? indexOfEntry(_current.get()) : -1;
+}
+
+void ServiceListView::setCurrentEntry(int index) {
+    if (_list.isEmpty()) return;
+    const ServicePtr wanted = _list.at(qBound(0, index, entryCount() - 1));
+    if (wanted == _current) {
+        showCurrent();
+        return;
+    }
+    _current = wanted;
+    showCurrent();
+    update();
+    entryFocused(this);
+}
+
+void ServiceListView::showCurrent() {
+    const int at = currentEntry();
+    if (at < 0 || !_area || !_area->widget()) return;
+    const QRect r = entryRect(at);
+    const QPoint top = mapTo(_area->widget(), r.topLeft());
+    // The whole entry, with a little of its neighbours, so that the frame is seen.
+    const int margin = qMin(r.height() / 2 + 8, _viewport ? _viewport->height() / 2 : 0);
+    _area->ensureVisible(top.x(), top.y() + r.height() / 2, 0, margin);
+}
+
+void ServiceListView::keyPressEvent(QKeyEvent* event) {
+    const int count = entryCount();
+    int at = currentEntry();
+    // A page of entries: as many as the view shows.
+    const int page = [&] {
+        const int viewHeight = _viewport ? _viewport->height() : height();
+        const int entryHeight = count > 0 ? qMax(1, (_tops.last() - _tops.first()) / count) : 1;
+        return qMax(1, viewHeight / entryHeight - 1);
+    }();
+    switch (event->key()) {
+        case Qt::Key_Down:
+            at = at < 0 ? 0 : at + 1;
+            break;
+        case Qt::Key_Up:
+            at = at < 0 ? 0 : at - 1;
+            break;
+        case Qt::Key_Home:
+            at = 0;
+            break;
+        case Qt::Key_End:
+            at = count - 1;
+            break;
+        case Qt::Key_PageDown:
+            at = at < 0 ? 0 : at + page;
+            break;
+        case Qt::Key_PageUp:
+            at = at < 0 ? 0 : at - page;
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    if (count > 0) setCurrentEntry(at);
+    event->accept();
+}
+
+void ServiceListView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (!_current && !_list.isEmpty()) {
+        // The first entry in view, where the eye is.
+        const QRect view = seen();
+        int first = 0;
+        while (first + 1 < entryCount() && _tops[first + 1] <= view.top()) ++first;
+        _current = _list.at(first);
+    }
+    showCurrent();
+    update();
+    // After the toolkit tells that the list has the focus, which it does once this returns.
+    QMetaObject::invokeMethod(this, [this] { entryFocused(this); }, Qt::QueuedConnection);
+}
+
+void ServiceListView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void ServiceListView::mousePressEvent(QMouseEvent* event) {
+    const int y = event->position().toPoint().y();
+    const auto after = std::upper_bound(_tops.cbegin(), _tops.cend(), y);
+    const int at = int(after - _tops.cbegin()) - 1;
+    if (at >= 0 && at < entryCount()) setCurrentEntry(at);
+    QWidget::mousePressEvent(event);
+}
+
+void ServiceListView::paintEvent(QPaintEvent*) {
+    const int at = currentEntry();
+    if (!hasFocus() || at < 0) return;
+    style::drawFocusFrame(this, entryRect(at).adjusted(2, 2, -2, -1), 6);
 }
 
 QList<Section*> ServiceListView::sections() const {

@@ -43,11 +43,23 @@ public:
     int entryCount() const override;
     QString entryText(int index) const override;
     QRect entryRect(int index) const override;
+    const void* entryKey(int index) const override;
+    int indexOfEntry(const void* key) const override;
+    int currentEntry() const override;
+    // The entry the keyboard is on: it stays on its service while the list changes, and
+    // goes to the entry that takes its place when its service leaves.
+    ServicePtr current() const { return _current; }
+    void setCurrentEntry(int index);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,7 +82,9 @@ private:
     void placeTops();
     void placeSections();
     QRect seen() const;
+    void showCurrent();
 
+    QPointer<QScrollArea> _area;
     QPointer<QWidget> _viewport;  // the area's, which shows part of this view
     ServiceList _list;  // implicitly shared: a copy costs nothing until the publisher changes it
     QList<int> _tops{kTopMargin};  // where each entry starts; the last is the end of the list
@@ -87,4 +101,7 @@ private:
     QList<Section*> _spare;
     bool _placing = false;
     bool _measurePosted = false;
+    ServicePtr _current;
+    mutable QHash<const void*, int> _indexOf;  // made when first asked after a change
+    mutable bool _indexStale = true;
 };

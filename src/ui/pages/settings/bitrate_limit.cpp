@@ -28,11 +28,14 @@ BitrateLimit::BitrateLimit(BlocEnabledApply* bloc, QWidget* parent)
     // Read with its unit, before anything asks for its accessible interface.
     installAccessibility();
     _slider->setProperty("accessibleValueText", QString());
+    _slider->setProperty("accessibleScale", kStep);  // read in Mbps, not in steps
     _slider->setRange(kMinimum / kStep, kMaximum / kStep);  // 19 divisions
     _slider->setPageStep(1);
     _slider->setTickPosition(QSlider::TicksBelow);
     _slider->setTickInterval(1);
-    _slider->setAccessibleName(displayText(TextId::Bitrate));
+    // The unit in the name: Orca reads a slider's value as a bare number (Qt's bridge before
+    // 6.8 gives it no value text).
+    _slider->setAccessibleName(displayText(TextId::BitrateName).arg(displayText(TextId::Bitrate)));
     style::follow(_slider, [this] {
         const style::Colors& c = style::colors();
         _slider->setStyleSheet(style::sheet(
@@ -110,8 +113,8 @@ QString BitrateLimit::valueText() const {
 
 void BitrateLimit::showValue() {
     const QString value = QString::number(shownValue(_settingsConfig.sliderValue));
-    _title->setTrailingText(value + QStringLiteral(" Mbps"));
-    _slider->setProperty("accessibleValueText", value + QStringLiteral(" Mbps"));
+    _title->setTrailingText(displayText(TextId::BitrateValue).arg(value));
+    _slider->setProperty("accessibleValueText", displayText(TextId::BitrateValue).arg(value));
     if (!_slider->isSliderDown()) return;
     QStyleOptionSlider option;
     option.initFrom(_slider);

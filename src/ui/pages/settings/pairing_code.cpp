@@ -8,8 +8,11 @@
 #include "models/settings_config.h"
 #include "services/secure_random.h"
 #include "services/user_preferences.h"
+#include "models/editing_buffer.h"
+#include "ui/commons/accessibility.h"
 #include "ui/commons/icon_button.h"
 #include "ui/commons/icons.h"
+#include "ui/commons/readable_group.h"
 #include "ui/commons/style.h"
 #include "ui/display_texts.h"
 #include "ui/pages/settings/section_title.h"
@@ -55,12 +58,20 @@ PinNumber::PinNumber(BlocEnabledApply* bloc, QWidget* parent)
         sectionColumn(this, new SectionTitle(IconKind::link, displayText(TextId::PinNumber)));
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
+    // The digits are one stop for the keyboard, read as the whole PIN.
+    _digits = new ReadableGroup;
+    auto* digitRow = new QHBoxLayout(_digits);
+    digitRow->setContentsMargins(4, 4, 4, 4);
+    digitRow->setSpacing(8);
     const qsizetype digits = _settingsConfig.pinControllers.size();
     for (qsizetype i = 0; i < digits; ++i) {
         auto* digit = new PairingNumber(_settingsConfig.pinControllers[i]);
         digit->setAccessibleName(QStringLiteral("PIN digit %1 of %2").arg(i + 1).arg(digits));
-        row->addWidget(digit);
+        digitRow->addWidget(digit);
+        connect(_settingsConfig.pinControllers[i], &EditingBuffer::changed, _digits,
+                [this] { _digits->setReading(displayText(TextId::PinRead).arg(spokenPin())); });
     }
+    row->addWidget(_digits);
     row->addStretch(1);
     _refresh = new IconButton(displayText(TextId::NewPin));
     style::follow(_refresh, [this] {
@@ -79,12 +90,23 @@ void PinNumber::_initWidget() {
     for (int i = 0; i < _settingsConfig.pinControllers.size(); ++i) {
         _settingsConfig.pinControllers[i]->setText(_userPreferences.pinNumber.value(i));
     }
+    _digits->setReading(displayText(TextId::PinRead).arg(spokenPin()));
+}
+
+QString PinNumber::spokenPin() const {
+    // Apart, so that a reader says each digit, not a number.
+    QStringList digits;
+    for (const EditingBuffer* buffer : std::as_const(_settingsConfig.pinControllers))
+        digits << buffer->text();
+    return digits.join(QLatin1Char(' '));
 }
 
 void PinNumber::_setRandomNumbers() {
     for (EditingBuffer* buffer : std::as_const(_settingsConfig.pinControllers)) {
         buffer->setText(QString::number(SecureRandom::below(10)));
     }
+    // The button keeps the focus: the new PIN is told, not left to be found.
+    announce(this, displayText(TextId::NewPinRead).arg(spokenPin()));
     if (!_blocEnabledApply) return;
     if (_userPreferences.pinNumber == _userPreferences.prevPinNumber) {
         _blocEnabledApply->add(EnableApply{});

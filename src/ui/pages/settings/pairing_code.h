@@ -9,6 +9,7 @@
 class BlocEnabledApply;
 class EditingBuffer;
 class QToolButton;
+class ReadableGroup;
 class SettingsConfig;
 class UserPreferences;
 
@@ -28,14 +29,18 @@ class PinNumber : public QWidget {
 public:
     explicit PinNumber(BlocEnabledApply* bloc, QWidget* parent = nullptr);
     QToolButton* refreshButton() const { return _refresh; }
+    // The six digits as one item for the keyboard and a screen reader.
+    ReadableGroup* digits() const { return _digits; }
 
 private:
     void _setRandomNumbers();
 
     void _initWidget();
+    QString spokenPin() const;
 
     UserPreferences& _userPreferences;
     SettingsConfig& _settingsConfig;
     QPointer<BlocEnabledApply> _blocEnabledApply;
     QToolButton* _refresh;
+    ReadableGroup* _digits;
 };

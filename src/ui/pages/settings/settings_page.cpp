@@ -11,9 +11,11 @@
 #include "models/settings_config.h"
 #include "models/text_limit.h"
 #include "services/core.h"
+#include "ui/commons/accessibility.h"
 #include "ui/commons/icons.h"
 #include "ui/commons/notice.h"
 #include "ui/commons/page.h"
+#include "ui/commons/readable_group.h"
 #include "ui/commons/style.h"
 #include "ui/commons/selectable_text.h"
 #include "ui/commons/ui_elevated_button.h"
@@ -47,7 +49,7 @@ SettingsPage::SettingsPage(const ScreenContext& context, QWidget* parent) : QWid
     }
 
     auto* scroll = new UIScrollView;
-    scroll->setAccessibleName(displayText(TextId::Settings));  // the page, read as it scrolls
+    scroll->setAccessibleName(displayText(TextId::Settings));
     _name = new Name(_blocEnabledApply);
     _pin = new PinNumber(_blocEnabledApply);
     _bitrate = new BitrateLimit(_blocEnabledApply);
@@ -59,7 +61,8 @@ SettingsPage::SettingsPage(const ScreenContext& context, QWidget* parent) : QWid
     layout->addWidget(scroll, 1);
 
     setTabOrder(_apply, _name->field());
-    setTabOrder(_name->field(), _pin->refreshButton());
+    setTabOrder(_name->field(), _pin->digits());
+    setTabOrder(_pin->digits(), _pin->refreshButton());
     setTabOrder(_pin->refreshButton(), _bitrate->slider());
 
     // The slider and the fields stay in view whatever is wrong: one line per failure here.
@@ -107,5 +110,7 @@ void SettingsPage::_setCoreConfig() {
                        settings.sliderValue)) {
         return;
     }
+    // The button goes grey under the keyboard: a reader is told what came of it.
+    announce(this, displayText(TextId::SettingsApplied));
     if (_blocEnabledApply) _blocEnabledApply->add(DisableApply{.checkChanges = true});
 }
