@@ -11,6 +11,7 @@
 #include "blocs/enabled_switch_bloc.h"
 #include "platform/color_scheme.h"
 #include "platform/window_manager.h"
+#include "support/reader_spy.h"
 #include "test_support.h"
 #include "ui/alert.h"
 #include "ui/commons/selectable_text.h"
@@ -298,6 +299,27 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(sw.blocEnabledSwitch().state(), 600);
         QTest::mouseClick(&sw, Qt::LeftButton);
         QCOMPARE(calls, (QList<bool>{true, true}));
+    }
+
+    // A reader hears the user's own flip as the switch's state; a turn the user did not ask
+    // for (the engine stopped, another window turned it) is told whatever has the focus.
+    void switchTellsWhatTheUserDidNotAsk() {
+        testing::ReaderSpy reader;
+        UISwitch sw(true, {});
+        sw.setAccessibleName(QStringLiteral("Engine"));
+        sw.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sw));
+        const auto told = [&] {
+            flushAnnouncements();
+            return std::exchange(reader.announced, {});
+        };
+        sw.setValue(false);
+        QCOMPARE(told(), QStringList{"Engine off."});
+        sw.flip();  // asks for on
+        sw.setValue(true);
+        QCOMPARE(told(), QStringList());
+        sw.setValue(false);  // later, by itself
+        QCOMPARE(told(), QStringList{"Engine off."});
     }
 
     void switchGoneDuringItsRest() {

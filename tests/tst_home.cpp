@@ -29,6 +29,7 @@
 #include "services/user_preferences.h"
 #include "support/contrast.h"
 #include "support/engine_messages.h"
+#include "support/reader_spy.h"
 #include "test_support.h"
 #include "ui/alert.h"
 #include "ui/failure_board.h"
@@ -498,7 +499,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(page->shownList()->size(), 1, 3000);
     }
 
-    // A stop, asked for or not, is told once and stops the engine once.
+    // A stop, asked for or not, is told once and stops the engine once; a screen reader is
+    // told of the one the user did not ask for, whatever has the focus.
     void eachStopIsToldOnceAndStopsTheEngineOnce_data() {
         QTest::addColumn<bool>("engineVanishes");
         QTest::newRow("the switch") << false;
@@ -511,8 +513,12 @@ private slots:
             engineVanishes ? QJsonArray{QJsonObject{{"delay", 500}, {"vanish", true}}}
                            : QJsonArray{});
         testing::clearLog();
+        testing::ReaderSpy reader;
         open(false);
         QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord("admin.connected").size(), 1, 3000);
+        QTRY_VERIFY(home()->startSwitch()->value());
+        flushAnnouncements();
+        reader.announced.clear();
         QSignalSpy running(&Core::instance(), &Core::runningChanged);
         QSignalSpy lost(&Core::instance(), &Core::engineLost);
         if (!engineVanishes) QTest::mouseClick(home()->startSwitch(), Qt::LeftButton);
@@ -523,6 +529,16 @@ private slots:
         QCOMPARE(lost.size(), engineVanishes ? 1 : 0);
         QCOMPARE(testing::engineRecord("shutdown").size(), 1);
         QCOMPARE(testing::logText().count(QLatin1String("varnoth-desktop is stopped")), 1);
+        flushAnnouncements();
+        const QString said = reader.announced.join(QLatin1Char('|'));
+        if (engineVanishes) {
+            QCOMPARE(reader.announced.size(), 1);
+            QVERIFY2(said.contains(QLatin1String("The engine stopped unexpectedly.")) &&
+                         said.contains(QLatin1String("Engine off.")),
+                     qPrintable(said));
+        } else {
+            QVERIFY2(!said.contains(QLatin1String("Engine")), qPrintable(said));
+        }
     }
 
     void pressingTheShownPageRebuildsIt() {
@@ -820,6 +836,15 @@ private slots:
         };
 
         QList<Read> all = readTree(window);
+        // The window is a frame (not a filler); rules and icons are not read at all.
+        QCOMPARE(window->role(), QAccessible::Window);
+        QVERIFY(withRole(all, QAccessible::Separator).isEmpty());
+        QVERIFY(withRole(all, QAccessible::Graphic).isEmpty());
+        for (const Read& r : all) {
+            QVERIFY2(!r.object->object() ||
+                         !r.object->object()->property("accessibleDecoration").toBool(),
+                     qPrintable(r.object->object()->objectName()));
+        }
         const QList<Read> tabs = withRole(all, QAccessible::PageTab);
         QCOMPARE(tabs.size(), 2);
         for (const Read& tab : tabs)

@@ -9,8 +9,10 @@
 #include "blocs/start_bloc.h"
 #include "services/core.h"
 #include "services/user_preferences.h"
+#include "support/reader_spy.h"
 #include "test_support.h"
 #include "ui/commons/icons.h"
+#include "ui/display_texts.h"
 #include "ui/failure_board.h"
 #include "ui/commons/style.h"
 #include "ui/commons/selectable_text.h"
@@ -295,6 +297,176 @@ private slots:
         }
         // A widget for each entry ever in view at once, and one that measures.
         QVERIFY(view->findChildren<Section*>().size() < 40);
+    }
+
+    // From the keyboard the list is one stop whose entries Up/Down, Home/End and the page
+    // keys walk, each told to a reader as it takes the focus and scrolled into view. The
+    // entry keeps the focus by its service while others come, go and move it; when its own
+    // service leaves, the entry that takes its place has it. At 5,000 entries, with widgets
+    // only for those in view.
+    void keyboardWalksTheEntriesAndKeepsItsService() {
+        testing::ReaderSpy reader;
+        MonitoringPage page(context);
+        page.resize(430, 400);
+        page.show();
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        for (int i = 0; i < 5000; ++i)
+            bloc().add(AddService{QStringLiteral("S%1").arg(i, 4, 10, QLatin1Char('0')), "-", "closed"});
+        settle(page);
+        ServiceListView* view = page.listView();
+        QTRY_COMPARE(view->entryCount(), 5000);
+        QCOMPARE(view->focusPolicy(), Qt::StrongFocus);
+        QVERIFY(!page.emptySection()->isVisible());
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);
+        const auto current = [&] { return view->current() ? view->current()->name : QString(); };
+        const auto spoken = [&] { return Section::spokenText(*view->current()); };
+        const auto inView = [&] {
+            QWidget* viewport = page.scrollView()->viewport();
+            const QRect seen(view->mapFrom(viewport, QPoint(0, 0)), viewport->size());
+            return seen.contains(view->entryRect(view->currentEntry()));
+        };
+
+        view->setFocus(Qt::TabFocusReason);
+        QCOMPARE(current(), QStringLiteral("S0000"));
+        QTRY_VERIFY(!reader.focused.isEmpty() && reader.focused.last() == spoken());
+        QAccessibleInterface* focusedEntry = list->focusChild();
+        QVERIFY(focusedEntry);
+        QCOMPARE(focusedEntry->role(), QAccessible::ListItem);
+        QVERIFY(focusedEntry->state().focused && focusedEntry->state().selected);
+        QCOMPARE(list->indexOfChild(focusedEntry), 0);
+
+        struct Step {
+            Qt::Key key;
+            int at;  // -1: somewhere a page away from the last
+        };
+        int before = 0;
+        for (const Step& step : {Step{Qt::Key_Down, 1}, Step{Qt::Key_Down, 2}, Step{Qt::Key_Up, 1},
+                                 Step{Qt::Key_PageDown, -1}, Step{Qt::Key_End, 4999},
+                                 Step{Qt::Key_Down, 4999}, Step{Qt::Key_PageUp, -1},
+                                 Step{Qt::Key_Home, 0}, Step{Qt::Key_Up, 0}}) {
+            QTest::keyClick(view, step.key);
+            const int at = view->currentEntry();
+            if (step.at >= 0) {
+                QCOMPARE(at, step.at);
+            } else {
+                QVERIFY2(qAbs(at - before) > 1, qPrintable(QString::number(at)));  // a page
+            }
+            before = at;
+            QVERIFY2(inView(), qPrintable(current()));
+            QCOMPARE(reader.focused.last(), spoken());
+            QCOMPARE(list->indexOfChild(list->focusChild()), at);
+            QVERIFY(page.sections().size() < 40);
+        }
+
+        // Entries come above it and its own moves it: it keeps the focus, as the same object.
+        view->setCurrentEntry(2500);
+        QCOMPARE(current(), QStringLiteral("S2500"));
+        focusedEntry = list->focusChild();
+        const qsizetype told = reader.focused.size();
+        for (int i = 0; i < 10; ++i) bloc().add(AddService{QStringLiteral("A%1").arg(i), "-", "closed"});
+        settle(page);
+        QTRY_COMPARE(view->entryCount(), 5010);
+        QCOMPARE(current(), QStringLiteral("S2500"));
+        QCOMPARE(view->currentEntry(), 2510);
+        QCOMPARE(list->focusChild(), focusedEntry);
+        QCOMPARE(list->indexOfChild(focusedEntry), 2510);
+        QCOMPARE(reader.focused.size(), told);  // nothing to say: the focus did not move
+        bloc().add(SetService{QStringLiteral("S2500"), QStringLiteral("Phone"), EventStatus::established});
+        settle(page);
+        QTRY_COMPARE(view->currentEntry(), 0);  // established entries come first
+        QCOMPARE(current(), QStringLiteral("S2500"));
+        QCOMPARE(list->focusChild(), focusedEntry);
+        QCOMPARE(focusedEntry->text(QAccessible::Name), spoken());
+        QVERIFY(inView());
+        // Its service leaves: the entry now in its place has the focus, and the reader hears it;
+        // the object the reader had is gone with it.
+        const QAccessible::Id gone = QAccessible::uniqueId(focusedEntry);
+        bloc().add(RemoveService{QStringLiteral("S2500")});
+        settle(page);
+        QTRY_VERIFY(current() != QStringLiteral("S2500"));
+        QCOMPARE(view->currentEntry(), 0);
+        QCOMPARE(reader.focused.last(), spoken());
+        QVERIFY(!QAccessible::accessibleInterface(gone));
+
+        // Emptied, the page's hint takes the keyboard and is read in the list's place.
+        bloc().add(RemoveAllService{});
+        settle(page);
+        QTRY_VERIFY(page.emptySection()->hasFocus());
+        QCOMPARE(view->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(QAccessible::queryAccessibleInterface(page.emptySection())->text(QAccessible::Name),
+                 displayText(TextId::ServiceEmpty).simplified());
+    }
+
+    // A reader hears who came and who went whatever has the focus: clients by name when a
+    // few come together, a count in a burst (one announcement, not one each), a client's
+    // text from outside cut short; nothing for what was listed when the page was built.
+    void clientsComingAndGoingAreAnnounced() {
+        testing::ReaderSpy reader;
+        const auto connectClient = [this](const QString& service, const QString& client) {
+            bloc().add(AddService{service, "-", "closed"});
+            bloc().add(SetService{service, client, EventStatus::established});
+        };
+        connectClient("Editor", "Laptop");
+        bloc().add(AddService{"Game", "-", "closed"});
+        QVERIFY(bloc().settle());
+        MonitoringPage page(context);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        settle(page);
+        flushAnnouncements();
+        QCOMPARE(reader.announced, QStringList());
+
+        struct Case {
+            const char* what;
+            std::function<void()> change;
+            QStringList said;
+        };
+        const QString longClient(1000, QLatin1Char('x'));
+        const QList<Case> cases{
+            {"a client connects", [&] { bloc().add(SetService{"Game", "Pixel 8", EventStatus::established}); },
+             {"Pixel 8 is connected to Game."}},
+            {"one leaves, one connects, unnamed",
+             [&] {
+                 bloc().add(SetService{"Game", std::nullopt, EventStatus::closed});
+                 connectClient("Music", "-");
+             },
+             // in the list's order: those connected come first
+             {"A client is connected to Music. Pixel 8 left Game."}},
+            {"a burst", [&] {
+                 for (int i = 0; i < 40; ++i)
+                     connectClient(QStringLiteral("B%1").arg(i), "Tablet");
+             },
+             {"40 clients connected."}},
+            {"all go", [&] { bloc().add(RemoveAllService{}); }, {"42 clients left."}},
+            {"a long client",
+             [&] { connectClient("Editor", longClient); },
+             {QStringLiteral("%1… is connected to Editor.")
+                  .arg(QString(MonitoringPage::kSpokenTextLimit, QLatin1Char('x')))}},
+        };
+        for (const Case& c : cases) {
+            reader.announced.clear();
+            c.change();
+            settle(page);
+            flushAnnouncements();
+            QVERIFY2(reader.announced == c.said,
+                     qPrintable(QStringLiteral("%1: %2").arg(c.what, reader.announced.join(" / "))));
+        }
+
+        // A stream that goes on is summed up at most once a second, never entry by entry.
+        reader.announced.clear();
+        QElapsedTimer streaming;
+        streaming.start();
+        int added = 0;
+        while (streaming.elapsed() < 1500) {
+            for (int i = 0; i < 20; ++i)
+                connectClient(QStringLiteral("C%1").arg(added++), "Phone");
+            settle(page);
+        }
+        QTest::qWait(1200);
+        QVERIFY2(!reader.announced.isEmpty() && reader.announced.size() <= 3,
+                 qPrintable(reader.announced.join(" / ")));
+        QVERIFY(reader.announced.first().endsWith(QLatin1String("clients connected.")));
     }
 
     void pageOutlivesItsWindowRoot() {

@@ -15,9 +15,11 @@
 #include "models/settings_config.h"
 #include "services/core.h"
 #include "services/user_preferences.h"
+#include "support/reader_spy.h"
 #include "test_support.h"
 #include "ui/alert.h"
 #include "ui/commons/notice.h"
+#include "ui/commons/readable_group.h"
 #include "ui/commons/selectable_text.h"
 #include "ui/commons/ui_elevated_button.h"
 #include "ui/commons/ui_textformfield.h"
@@ -190,6 +192,35 @@ private slots:
         QTest::keyClick(slider, Qt::Key(key));
         QCOMPARE(settings.sliderValue, value);
         QCOMPARE(page->bitrateSection()->valueText(), QStringLiteral("%1 Mbps").arg(value));
+        // A reader gets the rate the screen shows, not the slider's step, between 10 and 200.
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(slider);
+        QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Bitrate Limit in Mbps"));
+        QCOMPARE(read->text(QAccessible::Value), QStringLiteral("%1 Mbps").arg(value));
+        QAccessibleValueInterface* rate = read->valueInterface();
+        QVERIFY(rate);
+        QCOMPARE(rate->currentValue().toDouble(), value);
+        QCOMPARE(rate->minimumValue().toInt(), 10);
+        QCOMPARE(rate->maximumValue().toInt(), 200);
+        QCOMPARE(rate->minimumStepSize().toInt(), 10);
+        rate->setCurrentValue(70);
+        QCOMPARE(settings.sliderValue, 70.0);
+    }
+
+    // The PIN is one stop for the keyboard, read as its digits one by one; a new PIN is told
+    // while the focus stays on the button.
+    void pinIsReadAsOneAndANewOneIsTold() {
+        testing::ReaderSpy reader;
+        ReadableGroup* digits = page->pinSection()->digits();
+        QCOMPARE(digits->focusPolicy(), Qt::StrongFocus);
+        const auto spaced = [this] { return settings.pinTexts().join(QLatin1Char(' ')); };
+        QCOMPARE(QAccessible::queryAccessibleInterface(digits)->text(QAccessible::Name),
+                 QStringLiteral("PIN ") + spaced());
+        QCOMPARE(QAccessible::queryAccessibleInterface(digits)->role(), QAccessible::StaticText);
+        QTest::mouseClick(page->pinSection()->refreshButton(), Qt::LeftButton);
+        flushAnnouncements();
+        QCOMPARE(reader.announced, QStringList{QStringLiteral("New PIN: %1.").arg(spaced())});
+        QCOMPARE(QAccessible::queryAccessibleInterface(digits)->text(QAccessible::Name),
+                 QStringLiteral("PIN ") + spaced());
     }
 
     void applySavesSendsAndDisablesItself() {
@@ -236,6 +267,7 @@ private slots:
     // Settings the store cannot take are not applied: Apply stays enabled with the edits, the
     // engine keeps its PIN, and the page says what failed and where.
     void applyThatCannotSaveKeepsTheEditsAndSaysWhy() {
+        testing::ReaderSpy reader;
         ScreenContext context(root.get());
         QSignalSpy opened(&Core::instance(), &Core::channelOpened);
         Core::instance().startup(context);
@@ -262,6 +294,11 @@ private slots:
                  qPrintable(page->failureLines()->toolTip()));
         QTest::qWait(200);
         QVERIFY(testing::engineRecord("admin.message").isEmpty());
+        flushAnnouncements();
+        // Told whatever has the focus (with the new PIN of a moment before).
+        QCOMPARE(reader.announced.size(), 1);
+        QVERIFY2(reader.announced[0].contains(QLatin1String(". The settings could not be saved")),
+                 qPrintable(reader.announced[0]));
 
         // Once the folder can be written, the same Apply goes through and the line goes.
         QVERIFY(QFile::remove(folder));
@@ -269,6 +306,8 @@ private slots:
         settle();
         QVERIFY(!apply().state());
         QVERIFY(page->failureLines()->isHidden());
+        flushAnnouncements();
+        QCOMPARE(reader.announced.last(), QStringLiteral("Settings applied."));
         QCOMPARE(prefs.pinNumber, pin);
         QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord("admin.message").size(), 4, 5000);
         QCOMPARE(QSettings().value(UserPreferences::kHostNameKey).toString(),

@@ -17,6 +17,14 @@
 
 namespace {
 
+bool listensForTesting = false;
+std::function<void(QAccessibleEvent*)> seenForTesting;
+
+void tell(QAccessibleEvent* event) {
+    if (seenForTesting) seenForTesting(event);
+    QAccessible::updateAccessibility(event);
+}
+
 // A toggle named for the engine, checked while it runs, whose own action flips it as a click
 // does.
 class SwitchAccessible : public QAccessibleWidget {
@@ -201,22 +209,22 @@ public:
             if (now != item->told) {
                 item->told = now;
                 QAccessibleEvent event(item, QAccessible::NameChanged);
-                QAccessible::updateAccessibility(&event);
+                tell(&event);
             }
             ++it;
         }
         if (count != countBefore) {
             QAccessibleEvent event(widget(), QAccessible::ObjectReorder);
-            QAccessible::updateAccessibility(&event);
+            tell(&event);
         }
     }
     void focused() {
         QAccessibleInterface* item = focusChild();
         if (!item) return;
         QAccessibleEvent focus(item, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
+        tell(&focus);
         QAccessibleEvent selection(item, QAccessible::Selection);
-        QAccessible::updateAccessibility(&selection);
+        tell(&selection);
     }
 
 private:
@@ -353,8 +361,8 @@ public:
     static constexpr int kGatherMs = 250;
     static constexpr int kGapMs = 1000;
     static constexpr int kSpokenLimit = 300;  // characters said in one go
-    static constexpr int kClientsSaidEach = 3;  // more client changes are counted
-    // (and no more than this many other messages are said together)
+    // More client changes than this are counted; no more other messages are said together.
+    static constexpr int kClientsSaidEach = 3;
 
     static Announcer& instance() {
         static auto* announcer = new Announcer;
@@ -362,14 +370,17 @@ public:
     }
 
     void add(QWidget* from, const QString& text, Announcement kind) {
-        if (!from || !QAccessible::isActive()) return;  // no reader listens
+        if (!from || !readerListens()) return;  // no reader listens
         _window = from->window();
-        Told& told = kind == Announcement::clientConnected ? _connected
+        int& count = kind == Announcement::clientConnected ? _connected
                      : kind == Announcement::clientLeft    ? _left
                                                            : _messages;
-        ++told.count;
-        if (!text.isEmpty() && told.texts.size() < kClientsSaidEach && !told.texts.contains(text))
-            told.texts << text;
+        // The first few of each kind, in the order they came.
+        if (!text.isEmpty() && count < kClientsSaidEach &&
+            !_texts.contains(std::pair(kind, text))) {
+            _texts.append({kind, text});
+        }
+        ++count;
         if (_timer.isActive()) return;
         const qint64 since = _sinceSaid.isValid() ? _sinceSaid.elapsed() : kGapMs;
         _timer.start(int(qMax<qint64>(kGatherMs, kGapMs - since)));
@@ -377,19 +388,19 @@ public:
 
     void flush() {
         _timer.stop();
-        QStringList parts = _messages.texts;
-        if (_connected.count + _left.count <= kClientsSaidEach) {
-            parts << _connected.texts << _left.texts;
-        } else {
-            parts << (_connected.count == 1 ? _connected.texts
-                      : _connected.count > 1
-                          ? QStringList{displayText(TextId::ClientsConnected).arg(_connected.count)}
-                          : QStringList());
-            parts << (_left.count == 1  ? _left.texts
-                      : _left.count > 1 ? QStringList{displayText(TextId::ClientsLeft).arg(_left.count)}
-                                        : QStringList());
+        // A few client changes are said each; more are counted, kind by kind.
+        const bool each = _connected + _left <= kClientsSaidEach;
+        QStringList parts;
+        for (const auto& [kind, text] : std::as_const(_texts)) {
+            if (kind == Announcement::message || each ||
+                (kind == Announcement::clientConnected ? _connected : _left) == 1) {
+                parts << text;
+            }
         }
-        _messages = _connected = _left = Told();
+        if (!each && _connected > 1) parts << displayText(TextId::ClientsConnected).arg(_connected);
+        if (!each && _left > 1) parts << displayText(TextId::ClientsLeft).arg(_left);
+        _texts.clear();
+        _messages = _connected = _left = 0;
         QString said;
         for (QString part : std::as_const(parts)) {
             part = part.simplified();
@@ -431,17 +442,23 @@ private:
     QTimer _timer;
     QElapsedTimer _sinceSaid;
     QPointer<QWidget> _window;
-    // What came of each kind: how many, and the first few texts.
-    struct Told {
-        int count = 0;
-        QStringList texts;
-    };
-    Told _messages;
-    Told _connected;
-    Told _left;
+    // The first few texts of each kind, and how many came of each.
+    QList<std::pair<Announcement, QString>> _texts;
+    int _messages = 0;
+    int _connected = 0;
+    int _left = 0;
 };
 
 }  // namespace
+
+bool readerListens() {
+    return listensForTesting || QAccessible::isActive();
+}
+
+void setReaderListensForTesting(bool listens, std::function<void(QAccessibleEvent*)> seen) {
+    listensForTesting = listens;
+    seenForTesting = std::move(seen);
+}
 
 void installAccessibility() {
     static const bool installed = [] {
@@ -465,13 +482,13 @@ void flushAnnouncements() {
 }
 
 void entriesChanged(QWidget* list, int countBefore) {
-    if (!QAccessible::isActive()) return;
+    if (!readerListens()) return;
     QAccessibleInterface* read = QAccessible::queryAccessibleInterface(list);
     if (auto* entries = dynamic_cast<EntriesAccessible*>(read)) entries->changed(countBefore);
 }
 
 void entryFocused(QWidget* list) {
-    if (!QAccessible::isActive() || !list->hasFocus()) return;
+    if (!readerListens() || !list->hasFocus()) return;
     QAccessibleInterface* read = QAccessible::queryAccessibleInterface(list);
     if (auto* entries = dynamic_cast<EntriesAccessible*>(read)) entries->focused();
 }

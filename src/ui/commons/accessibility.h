@@ -2,7 +2,9 @@
 
 #include <QRect>
 #include <QString>
+#include <functional>
 
+class QAccessibleEvent;
 class QWidget;
 
 // Our own painted controls as screen readers see them, on Windows (UI Automation) and Linux
@@ -17,6 +19,12 @@ class QWidget;
 //   read.
 // Installed once, before the first such widget is made; each of them calls it.
 void installAccessibility();
+
+// Whether a screen reader (or another assistive client) listens: what only it needs is done
+// only then. Tests, whose platform has no bridge (Qt drops every event there), say that one
+// listens and see the events the list sends it.
+bool readerListens();
+void setReaderListensForTesting(bool listens, std::function<void(QAccessibleEvent*)> seen = {});
 
 // For a widget whose base class asked for its accessible interface while it was being made
 // (and so got the base class's): the next request makes the widget's own.

@@ -19,7 +19,7 @@ QString ReadableGroup::reading() const {
 void ReadableGroup::setReading(const QString& text) {
     if (reading() == text) return;
     setProperty("accessibleText", text);
-    if (QAccessible::isActive()) {
+    if (readerListens()) {
         QAccessibleEvent changed(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
     }

@@ -66,7 +66,7 @@ void SelectableText::setText(const QString& text) {
     _text = text;
     // Only while a screen reader listens: a list of thousands would otherwise make an
     // accessible object for each text.
-    if (QAccessible::isActive()) {
+    if (readerListens()) {
         QAccessibleEvent changed(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
     }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "blocs/tray_start_bloc.h"
+#include "ui/commons/accessibility.h"
 #include "ui/commons/style.h"
 #include "ui/display_texts.h"
 #include "ui/system_tray/popup_menu_content.h"
@@ -83,7 +84,7 @@ void PopupMenu::_handleMethodCallback(const WindowChannel::Call& call) {
 
 void PopupMenu::_startTimer() {
     _stopTimer();
-    if (QAccessible::isActive() || _keyboardUsed) return;
+    if (readerListens() || _keyboardUsed) return;
     _ticks = 0;
     if (!closeTimer) {
         closeTimer = new QTimer(this);

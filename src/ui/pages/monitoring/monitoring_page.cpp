@@ -111,7 +111,7 @@ QString who(const QString& client) {
 }  // namespace
 
 void MonitoringPage::tellClients() {
-    if (!QAccessible::isActive()) {
+    if (!readerListens()) {
         _heardOnce = false;  // nothing to compare with when a reader comes
         return;
     }

@@ -97,13 +97,18 @@ void ServiceListView::setCurrentEntry(int index) {
 }
 
 void ServiceListView::showCurrent() {
-    const int at = currentEntry();
-    if (at < 0 || !_area || !_area->widget()) return;
-    const QRect r = entryRect(at);
-    const QPoint top = mapTo(_area->widget(), r.topLeft());
-    // The whole entry, with a little of its neighbours, so that the frame is seen.
-    const int margin = qMin(r.height() / 2 + 8, _viewport ? _viewport->height() / 2 : 0);
-    _area->ensureVisible(top.x(), top.y() + r.height() / 2, 0, margin);
+    // Entries that come into view are measured, and may move the current one: it is shown
+    // again until it stays.
+    for (int pass = 0; pass < 3; ++pass) {
+        const int at = currentEntry();
+        if (at < 0 || !_area || !_area->widget()) return;
+        const QRect r = entryRect(at);
+        const QPoint top = mapTo(_area->widget(), r.topLeft());
+        // The whole entry, with a little of its neighbours, so that the frame is seen.
+        const int margin = qMin(r.height() / 2 + 8, _viewport ? _viewport->height() / 2 : 0);
+        _area->ensureVisible(top.x(), top.y() + r.height() / 2, 0, margin);
+        if (entryRect(at) == r) return;
+    }
 }
 
 void ServiceListView::keyPressEvent(QKeyEvent* event) {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QStringList>
+#include <QWidget>
+
+#include "ui/commons/accessibility.h"
+
+namespace testing {
+
+// What a screen reader would be told while it lives: the announcements (the notification a
+// window shows, with its text, each time it shows) and where the list put the focus (the
+// name of the entry). The tests' platform has no accessibility bridge, so it says that a
+// reader listens; what is read is asked of the accessible interfaces themselves.
+class ReaderSpy : public QObject {
+public:
+    ReaderSpy() {
+        setReaderListensForTesting(true, [this](QAccessibleEvent* event) {
+            if (event->type() != QAccessible::Focus) return;
+            if (QAccessibleInterface* read = event->accessibleInterface())
+                focused << read->text(QAccessible::Name);
+        });
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~ReaderSpy() override {
+        flushAnnouncements();
+        QCoreApplication::instance()->removeEventFilter(this);
+        setReaderListensForTesting(false);
+    }
+
+    QStringList announced;
+    QStringList focused;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(watched);
+            if (read && read->role() == QAccessible::Notification)
+                announced << read->text(QAccessible::Name);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace testing
