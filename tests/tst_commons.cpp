@@ -10,6 +10,7 @@
 
 #include "blocs/enabled_switch_bloc.h"
 #include "platform/color_scheme.h"
+#include "platform/screen_reader.h"
 #include "platform/window_manager.h"
 #include "support/reader_spy.h"
 #include "test_support.h"
@@ -443,6 +444,24 @@ private slots:
         const QImage drawn = engine->grab().toImage();
         QCOMPARE(drawn.pixelColor(10, drawn.height() / 2), QColor(Qt::cyan));
     }
+    // Windows: what is announced goes to UI Automation as a notification; where the system
+    // has none (Wine, Windows before 10 1709), the notification object says it instead.
+    void windowsAnnouncementsReachUiAutomation() {
+#ifndef Q_OS_WIN
+        QSKIP("UI Automation is Windows'");
+#else
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const bool raised = notifyScreenReader(&window, QStringLiteral("Engine on."));
+        qInfo() << "UI Automation notification raised:" << raised;
+        testing::ReaderSpy reader;
+        announce(&window, QStringLiteral("Engine off"));
+        flushAnnouncements();
+        QCOMPARE(reader.announced, raised ? QStringList() : QStringList{"Engine off."});
+#endif
+    }
+
     // Windows' own setting for the apps' mode, written as the Settings app writes it: the
     // watch reads it and follows a change while it runs (the user's value is put back).
     void windowsAppsModeIsFollowed() {

@@ -14,24 +14,11 @@ report=${2:-}
 if [ -z "${VARNOTH_ORCA_INSIDE:-}" ]; then
     exec env VARNOTH_ORCA_INSIDE=1 dbus-run-session -- "$0" "$@"
 fi
-home=$(mktemp -d)
-pids=()
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-    rm -rf "$home"
-}
-trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$home/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$home/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n 1 "$home/display")
-
-export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/run VARNOTH_RUNTIME_DIR=$home/run
-mkdir -p "$XDG_CONFIG_HOME/Varnoth" "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+fail() { echo "orca check: $*" >&2; exit 1; }
+. "$root/tools/private_desktop.sh"
+start_xvfb 1024x768x24
+later_run_home
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
 # Speech goes nowhere: there is no sound card, and Orca logs what it says before it is played.
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'CONF'
 AudioOutputMethod "alsa"
@@ -39,9 +26,7 @@ AudioALSADevice "null"
 AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 DefaultModule espeak-ng
 CONF
-# A later run of the program (a stored name), so that it opens on Monitoring.
-printf '[General]\nconfig.hostName=Studio\n' >"$XDG_CONFIG_HOME/Varnoth/Varnoth Desktop.conf"
 export VARNOTH_ENGINE_RECORD=$home/engine.jsonl VARNOTH_ENGINE_SCENARIO=$home/scenario.json
 unset QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 # Debian's own Python, which has pyatspi and Orca (another python3 may come first on PATH).
-exec /usr/bin/python3 "$root/tools/orca_check.py" "$build/bin/varnoth" "$home" "$report"
+/usr/bin/python3 "$root/tools/orca_check.py" "$build/bin/varnoth" "$home" "$report"

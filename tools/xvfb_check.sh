@@ -23,34 +23,10 @@ if ((${#missing[@]})); then
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q "${missing[@]}"
 fi
 
-home=$(mktemp -d)
-pids=()
-cleanup() {
-    # The program before its display, so that it ends as it would on a desktop.
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-    rm -rf "$home"
-}
-trap cleanup EXIT
 fail() { echo "xvfb check: $*" >&2; cat "$home/out.txt" >&2 2>/dev/null; exit 1; }
-
-# Xvfb picks a free display itself and names it when it is ready: other runs may have theirs.
-start_xvfb() {
-    rm -f "$home/display"
-    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset 3>"$home/display" >/dev/null 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do [ -s "$home/display" ] && break; sleep 0.1; done
-    [ -s "$home/display" ] || fail "Xvfb did not start"
-    export DISPLAY=:$(head -n 1 "$home/display")
-}
+. "$root/tools/private_desktop.sh"
 start_xvfb 1024x768x24
-
-# A later run of the program (a stored name), so that it opens on the Monitoring page.
-export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/run VARNOTH_RUNTIME_DIR=$home/run
-mkdir -p "$XDG_CONFIG_HOME/Varnoth" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-printf '[General]\nconfig.hostName=Studio\n' > "$XDG_CONFIG_HOME/Varnoth/Varnoth Desktop.conf"
+later_run_home
 export VARNOTH_ENGINE_RECORD=$home/engine.jsonl
 unset VARNOTH_ENGINE_SCENARIO QT_QPA_PLATFORM
 start_program() {

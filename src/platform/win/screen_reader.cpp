@@ -5,9 +5,10 @@
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 #include <QAccessible>
 #else
+// windows.h first: the OLE headers need its types.
+#include <windows.h>
 #include <oleauto.h>
 #include <unknwn.h>
-#include <windows.h>
 #endif
 
 bool notifyScreenReader(QWidget* window, const QString& text) {

@@ -176,8 +176,9 @@ void ServiceListView::mousePressEvent(QMouseEvent* event) {
 }
 
 void ServiceListView::paintEvent(QPaintEvent*) {
+    if (!hasFocus()) return;
     const int at = currentEntry();
-    if (!hasFocus() || at < 0) return;
+    if (at < 0) return;
     style::drawFocusFrame(this, entryRect(at).adjusted(2, 2, -2, -1), 6);
 }
 
