@@ -262,7 +262,8 @@ private slots:
         QScrollBar* bar = page.scrollView()->verticalScrollBar();
         for (int width : {430, 260}) {
             page.resize(width, 480);
-            QTRY_COMPARE(view->width(), page.scrollView()->viewport()->width() - 54);
+            QTRY_COMPARE(view->width(), page.scrollView()->viewport()->width() - 54 +
+                                            2 * Section::kFrameRoom);
             QTRY_VERIFY(view->measured());
             // The layout follows the last measuring in a later turn of the loop.
             QTRY_COMPARE(view->height(), view->sizeHint().height());

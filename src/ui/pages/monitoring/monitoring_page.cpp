@@ -38,6 +38,10 @@ MonitoringPage::MonitoringPage(const ScreenContext& context, QWidget* parent) : 
     _list->setProperty("accessibleRole", QStringLiteral("list"));
     _list->setAccessibleName(QStringLiteral("Shared programs"));
     _scroll->addChild(_list);
+    // The entries keep room for the focus frame inside: the texts line up with the heading.
+    const QMargins column = _scroll->column()->contentsMargins();
+    _scroll->column()->setContentsMargins(column.left() - Section::kFrameRoom, column.top(),
+                                          column.right() - Section::kFrameRoom, column.bottom());
     _scroll->column()->addSpacing(50);
     layout->addWidget(_scroll, 1);
     _failures = new FailureLines;

@@ -34,7 +34,9 @@ QHBoxLayout* subtitleRow(TextId labelId, SelectableText* value) {
 
 Section::Section(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 8, 0, 0);
+    // Room at the sides for the keyboard's focus frame around the entry (the page's margin
+    // is that much narrower, so the texts stay in line with the heading).
+    layout->setContentsMargins(kFrameRoom, 8, kFrameRoom, 0);
     layout->setSpacing(4);
 
     auto* titleLayout = new QHBoxLayout;

@@ -12,6 +12,8 @@ class SelectableText;
 class Section : public QWidget {
     Q_OBJECT
 public:
+    // Inside the entry, on each side: where the list draws its focus frame.
+    static constexpr int kFrameRoom = 8;
     explicit Section(QWidget* parent = nullptr);
     void setService(const ServicePtr& service);
     const ServicePtr& service() const { return _service; }

@@ -179,7 +179,7 @@ void ServiceListView::paintEvent(QPaintEvent*) {
     if (!hasFocus()) return;
     const int at = currentEntry();
     if (at < 0) return;
-    style::drawFocusFrame(this, entryRect(at).adjusted(2, 2, -2, -1), 6);
+    style::drawFocusFrame(this, entryRect(at).adjusted(0, 2, 0, -1), 6);
 }
 
 QList<Section*> ServiceListView::sections() const {
