@@ -354,7 +354,8 @@ private slots:
                 QVERIFY2(qAbs(at - before) > 1, qPrintable(QString::number(at)));  // a page
             }
             before = at;
-            QVERIFY2(inView(), qPrintable(current()));
+            // In view once the area knows the list's new height (entries measured on the way).
+            QTRY_VERIFY2(inView(), qPrintable(current()));
             QCOMPARE(reader.focused.last(), spoken());
             QCOMPARE(list->indexOfChild(list->focusChild()), at);
             QVERIFY(page.sections().size() < 40);
@@ -379,7 +380,7 @@ private slots:
         QCOMPARE(current(), QStringLiteral("S2500"));
         QCOMPARE(list->focusChild(), focusedEntry);
         QCOMPARE(focusedEntry->text(QAccessible::Name), spoken());
-        QVERIFY(inView());
+        QTRY_VERIFY(inView());
         // Its service leaves: the entry now in its place has the focus, and the reader hears it;
         // the object the reader had is gone with it.
         const QAccessible::Id gone = QAccessible::uniqueId(focusedEntry);

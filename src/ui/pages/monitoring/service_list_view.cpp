@@ -36,6 +36,14 @@ ServiceListView::ServiceListView(QScrollArea* area, QWidget* parent)
     if (area) {
         connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this,
                 &ServiceListView::placeSections);
+        // The list grows or its entries are measured after the keyboard moved: the entry it
+        // is on is shown again once the area knows the new height.
+        connect(area->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+            if (_followCurrent && hasFocus()) showCurrent();
+        });
+        // Scrolled by hand, the view stays where the user put it.
+        connect(area->verticalScrollBar(), &QScrollBar::sliderPressed, this,
+                [this] { _followCurrent = false; });
         _viewport->installEventFilter(this);
     }
 }
@@ -97,6 +105,7 @@ void ServiceListView::setCurrentEntry(int index) {
 }
 
 void ServiceListView::showCurrent() {
+    _followCurrent = true;
     // Entries that come into view are measured, and may move the current one: it is shown
     // again until it stays.
     for (int pass = 0; pass < 3; ++pass) {
@@ -209,6 +218,7 @@ void ServiceListView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (width() != _measuredWidth) placeTops();
     placeSections();
+    if (_followCurrent && hasFocus()) showCurrent();
 }
 
 void ServiceListView::moveEvent(QMoveEvent* event) {
@@ -219,6 +229,7 @@ void ServiceListView::moveEvent(QMoveEvent* event) {
 bool ServiceListView::eventFilter(QObject* watched, QEvent* event) {
     // The type first: while the area is being taken down its other events still come here.
     if (event->type() == QEvent::Resize && watched == _viewport) placeSections();
+    if (event->type() == QEvent::Wheel && watched == _viewport) _followCurrent = false;
     return QWidget::eventFilter(watched, event);
 }
 

@@ -102,6 +102,7 @@ private:
     bool _placing = false;
     bool _measurePosted = false;
     ServicePtr _current;
+    bool _followCurrent = false;  // the keyboard moved last: the entry stays in view
     mutable QHash<const void*, int> _indexOf;  // made when first asked after a change
     mutable bool _indexStale = true;
 };
