@@ -202,6 +202,14 @@ private slots:
         QCOMPARE(rate->minimumValue().toInt(), 10);
         QCOMPARE(rate->maximumValue().toInt(), 200);
         QCOMPARE(rate->minimumStepSize().toInt(), 10);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QAccessibleAttributesInterface* attributes = read->attributesInterface();
+        QVERIFY(attributes);
+        using Custom = QHash<QString, QString>;
+        const Custom custom =
+            attributes->attributeValue(QAccessible::Attribute::Custom).value<Custom>();
+        QCOMPARE(custom.value(QStringLiteral("valuetext")), QStringLiteral("%1 Mbps").arg(value));
+#endif
         rate->setCurrentValue(70);
         QCOMPARE(settings.sliderValue, 70.0);
     }

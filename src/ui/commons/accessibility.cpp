@@ -1,12 +1,12 @@
 #include "ui/commons/accessibility.h"
 
 #include <QAbstractSlider>
-#include <QElapsedTimer>
-#include <QTimer>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -246,15 +246,37 @@ public:
 
 // A slider read with its value and unit; its value interface gives what the screen shows
 // (the slider's steps times its "accessibleScale"), not the steps.
-class SliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+// From Qt 6.8 on the value text also goes out as the object attribute "valuetext", which
+// Orca reads in place of the number.
+class SliderAccessible : public QAccessibleWidget,
+                         public QAccessibleValueInterface
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    ,
+                         public QAccessibleAttributesInterface
+#endif
+{
 public:
     explicit SliderAccessible(QAbstractSlider* widget)
         : QAccessibleWidget(widget, QAccessible::Slider) {}
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface*>(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (type == QAccessible::AttributesInterface)
+            return static_cast<QAccessibleAttributesInterface*>(this);
+#endif
         return QAccessibleWidget::interface_cast(type);
     }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QList<QAccessible::Attribute> attributeKeys() const override {
+        return {QAccessible::Attribute::Custom};
+    }
+    QVariant attributeValue(QAccessible::Attribute key) const override {
+        if (key != QAccessible::Attribute::Custom) return {};
+        return QVariant::fromValue(
+            QHash<QString, QString>{{QStringLiteral("valuetext"), text(QAccessible::Value)}});
+    }
+#endif
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value) return slider()->property("accessibleValueText").toString();
         return QAccessibleWidget::text(kind);

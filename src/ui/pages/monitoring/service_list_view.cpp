@@ -61,15 +61,16 @@ void ServiceListView::setList(const ServiceListRef& list) {
     bool moved = false;
     if (_current && currentEntry() < 0) {
         // Its service left: the entry now in its place takes the keyboard.
-        _current = _list.isEmpty() ? nullptr : _list.at(qMin(currentBefore, entryCount() - 1));
+        _current = _list.isEmpty() ? nullptr
+                                   : _list.at(qBound(0, currentBefore, entryCount() - 1));
         moved = true;
     }
     entriesChanged(this, before);
-    if (hasFocus() && _current && (moved || currentEntry() != currentBefore)) showCurrent();
-    if (moved) {
-        update();
-        entryFocused(this);
+    if (moved || currentEntry() != currentBefore) {
+        update();  // the frame goes with the entry
+        if (hasFocus() && _current) showCurrent();
     }
+    if (moved) entryFocused(this);
 }
 
 const void* ServiceListView::entryKey(int index) const {
