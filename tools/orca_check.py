@@ -108,12 +108,13 @@ def keys(*names):
 
 def open_popup():
     """As the tray icon does: the same program as a second window, told where to show."""
-    subprocess.Popen([PROGRAM, "multi_window", "1", json.dumps(
-        {"started": False, "x": 500, "y": 200, "host": PROCESSES[-1].pid})],
-        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    host = PROCESSES[-1].pid
+    PROCESSES.append(subprocess.Popen([PROGRAM, "multi_window", "1", json.dumps(
+        {"started": False, "x": 500, "y": 200, "host": host})],
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
 
 
-PROCESSES = []
+PROCESSES = []  # Orca, the program, the popup: ended in the reverse order
 PIN = r"PIN \d \d \d \d \d \d"
 STEPS = [
     # (what the user does, keys or an action, the words it must bring)
