@@ -23,6 +23,7 @@
 #include "platform/window_channel.h"
 #include "platform/window_channel_os.h"
 #include "test_support.h"
+#include "ui/commons/accessibility.h"
 #include "ui/commons/ui_switch.h"
 #include "ui/system_tray/popup_menu.h"
 #include "ui/system_tray/popup_menu_content.h"
@@ -158,6 +159,30 @@ private slots:
         QVERIFY(popup->isVisible());
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(popup.get(), &leave);
+        QVERIFY(!popup->isVisible());
+        QTRY_COMPARE(main->received, QStringList{"1:MenuClosed"});
+    }
+
+    // The countdown is for the pointer: a key stops it, it never starts while a screen reader
+    // listens, and Escape closes the popup as it closes a menu.
+    void keyboardAndReaderKeepThePopup_data() {
+        QTest::addColumn<bool>("reader");
+        QTest::newRow("a key") << false;
+        QTest::newRow("a reader") << true;
+    }
+    void keyboardAndReaderKeepThePopup() {
+        QFETCH(bool, reader);
+        openPopup();
+        setReaderListensForTesting(reader);
+        const auto quiet = qScopeGuard([] { setReaderListensForTesting(false); });
+        if (!reader) QTest::keyClick(popup->content(), Qt::Key_Tab);
+        sendToPopup("StartTimer");
+        QVERIFY(!popup->closeTimer || !popup->closeTimer->isActive());
+        QTest::qWait(tick * 5);
+        QVERIFY(popup->isVisible());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                    : static_cast<QWidget*>(popup.get()),
+                        Qt::Key_Escape);
         QVERIFY(!popup->isVisible());
         QTRY_COMPARE(main->received, QStringList{"1:MenuClosed"});
     }

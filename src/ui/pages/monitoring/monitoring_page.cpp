@@ -1,6 +1,5 @@
 #include "ui/pages/monitoring/monitoring_page.h"
 
-#include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
