@@ -1,5 +1,6 @@
 #include "ui/display_texts.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #define VARNOTH_TEXT_ROW(id, text) {QStringLiteral(#id), QStringLiteral(text)},
@@ -15,6 +16,13 @@ const QList<QPair<QString, QString>>& messageTexts() {
 }
 
 namespace {
+// Both tables' English texts in id order, as the translations know them.
+#define VARNOTH_TEXT_SOURCE(id, text) text,
+const char* const kSources[] = {
+    VARNOTH_DISPLAY_TEXTS(VARNOTH_TEXT_SOURCE) VARNOTH_MESSAGE_TEXTS(VARNOTH_TEXT_SOURCE)};
+#undef VARNOTH_TEXT_SOURCE
+static_assert(std::size(kSources) == kTextIdCount);
+
 // Both tables in id order.
 const QPair<QString, QString>& row(TextId id) {
     const qsizetype i = static_cast<qsizetype>(id);
@@ -28,7 +36,8 @@ QString textIdName(TextId id) {
 }
 
 QString displayText(TextId id) {
-    return row(id).second;
+    // In the user's language where a translation is loaded; the table's own text otherwise.
+    return QCoreApplication::translate("Texts", kSources[static_cast<int>(id)]);
 }
 
 QString displayTextByName(const QString& id) {

@@ -26,7 +26,7 @@ inline constexpr int kTextIdCount =
     0 VARNOTH_DISPLAY_TEXTS(VARNOTH_TEXT_COUNT) VARNOTH_MESSAGE_TEXTS(VARNOTH_TEXT_COUNT);
 #undef VARNOTH_TEXT_COUNT
 
-// The text of an id.
+// The text of an id, in the language of the translation loaded (English without one).
 QString displayText(TextId id);
 // The id as the tables name it.
 QString textIdName(TextId id);
