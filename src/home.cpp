@@ -179,9 +179,6 @@ void Home::tellPage() {
 
 App::App(QWidget* parent) : QWidget(parent), _root(new ScreenRoot(this)) {
     setObjectName(QStringLiteral("App"));
-    // One language: numbers, dates and texts read the same on every machine.
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     // Failures are collected from the first start on, before any page shows them.
     FailureBoard::instance();
     // The program's own icon on its windows and dialogs, in every size it comes in.

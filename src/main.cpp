@@ -3,11 +3,11 @@
 // a window.
 #include <QCoreApplication>
 #include <QTimer>
-#include <cstdio>
 
 #include "platform/command_line.h"
 #include "platform/console.h"
 #include "platform/display.h"
+#include "services/translations.h"
 #include "system/popup_process.h"
 #include "system/window_property.h"
 #include "system/windowed_shell.h"
@@ -30,20 +30,24 @@ int main(int argc, char* argv[]) {
     if (windowed) return startWindowedProgram(arguments);
 #endif
     if (const QString missing = missingDisplay(); windowed && !missing.isEmpty()) {
-        std::fprintf(stderr,
-                     "varnoth: %s; to run the engine without a window, use \"varnoth -s\" (see "
-                     "\"varnoth --help\")\n",
-                     qPrintable(missing));
+        QCoreApplication app(argc, argv);
+        installTranslations();
+        writeText(stderr, QCoreApplication::translate(
+                              "Cli",
+                              "varnoth: %1; to run the engine without a window, use \"varnoth "
+                              "-s\" (see \"varnoth --help\")\n")
+                              .arg(missing));
         return 1;
     }
     if (popup) return runPopupWindow(argc, argv, arguments);
     if (windowed) return WindowedShell::run(argc, argv, {}, hidden);
     attachParentConsole();  // the command-line modes say what they did
+    QCoreApplication app(argc, argv);
+    installTranslations();
     if (isHelpRequest(arguments)) {
         printUsage();
         return 0;
     }
-    QCoreApplication app(argc, argv);
     WindowsProperty property;
     QTimer::singleShot(0, &app, [&] { property.parseArguments(arguments); });
     return app.exec();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -26,12 +27,14 @@
 #include "home.h"
 #include "models/settings_config.h"
 #include "services/core.h"
+#include "services/translations.h"
 #include "services/user_preferences.h"
 #include "support/contrast.h"
 #include "support/engine_messages.h"
 #include "support/reader_spy.h"
 #include "test_support.h"
 #include "ui/alert.h"
+#include "ui/display_texts.h"
 #include "ui/failure_board.h"
 #include "ui/commons/notice.h"
 #include "ui/commons/selectable_text.h"
@@ -47,6 +50,7 @@
 #include "ui/pages/monitoring/service_list_view.h"
 #include "ui/pages/settings/bitrate_limit.h"
 #include "ui/pages/settings/name.h"
+#include "ui/pages/settings/pairing_code.h"
 #include "ui/pages/settings/settings_page.h"
 #include "ui/system_tray/popup_menu.h"
 #include "ui/system_tray/popup_menu_content.h"
@@ -348,6 +352,7 @@ private slots:
 
     void firstRunOpensOnSettingsWithTheSavedValues() {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));  // the machine's
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
         open(true);
         QVERIFY(prefs.firstInstalled);
         QVERIFY(!home()->showMonitoring);
@@ -360,7 +365,8 @@ private slots:
         QVERIFY(!settingsPage()->applyButton()->isEnabled());
         QCOMPARE(home()->settingsButton()->color(), style::colors().selectedPage);
         QCOMPARE(home()->monitoringButton()->color(), style::colors().unselectedPage);
-        QCOMPARE(QLocale().name(), QStringLiteral("en_US"));
+        // Numbers are written as the user's machine writes them.
+        QCOMPARE(QLocale().name(), QStringLiteral("de_DE"));
         // Its own icon, not the toolkit's, in several sizes.
         QVERIFY(app->windowIcon().availableSizes().size() > 1);
         // Which version runs, at the foot of Settings.
@@ -623,6 +629,139 @@ private slots:
         QTRY_VERIFY2(textsWithoutRoom(&popup).isEmpty(),
                      qPrintable(textsWithoutRoom(&popup).join(QStringLiteral("; "))));
         app.reset();
+    }
+
+    // Every catalogue, loaded into the real window: the top bar, both pages with a list, the
+    // apply-changes dialog and the popup show its texts, and every text has the room it
+    // needs. With VARNOTH_SCREENSHOTS set to a folder, both pages are saved there as PNG.
+    void everyLanguageHasRoomEverywhere_data() {
+        QTest::addColumn<QString>("language");
+        const QStringList catalogues =
+            QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("varnoth_*.qm")});
+        QVERIFY(catalogues.size() >= 10);
+        for (const QString& file : catalogues) {
+            const QString language = file.mid(8).chopped(3);
+            QTest::newRow(qPrintable(language)) << language;
+        }
+    }
+    void everyLanguageHasRoomEverywhere() {
+        QFETCH(QString, language);
+        const auto restore = qScopeGuard([] {
+            installLanguage(QStringLiteral("en"));
+            QLocale::setDefault(QLocale::system());
+        });
+        // Measured with the glyphs a user sees, not with boxes for missing ones.
+        const QHash<QString, QFontDatabase::WritingSystem> scripts{
+            {"ja", QFontDatabase::Japanese},
+            {"ko", QFontDatabase::Korean},
+            {"zh_CN", QFontDatabase::SimplifiedChinese},
+            {"ru", QFontDatabase::Cyrillic},
+            {"ar", QFontDatabase::Arabic}};
+        if (scripts.contains(language)) {
+            QVERIFY2(!QFontDatabase::families(scripts.value(language)).isEmpty(),
+                     "no font for the language (scripts/setup.sh installs one)");
+        }
+        installLanguage(language);
+        QLocale::setDefault(QLocale(language));
+        const QString shots = qEnvironmentVariable("VARNOTH_SCREENSHOTS");
+        const testing::Scenario scenario(twoEntries());
+        open(false);
+        QVERIFY(listShown(2));
+        settle();
+        const auto fits = [](QWidget* root) {
+            const QStringList cut = textsWithoutRoom(root);
+            return cut.isEmpty() ? QString() : cut.join(QStringLiteral("; "));
+        };
+        QTRY_COMPARE(fits(app.get()), QString());
+        // The catalogue's texts are the ones shown: the entries' state words.
+        QStringList words;
+        for (const char* word : {"Closed", "Ready", "Connecting", "Established"}) {
+            words << QCoreApplication::translate("Texts", word);
+            QVERIFY(words.last() != QLatin1String(word));
+        }
+        const auto states = [this] {
+            QStringList shown;
+            if (auto* monitoring = qobject_cast<MonitoringPage*>(home()->page())) {
+                for (Section* section : monitoring->sections())
+                    shown << section->statusLabel()->text();
+            }
+            return shown;
+        };
+        QTRY_COMPARE(states().size(), 2);
+        for (const QString& state : states()) QVERIFY2(words.contains(state), qPrintable(state));
+        if (!shots.isEmpty()) QVERIFY(app->grab().save(shots + "/monitoring-" + language + ".png"));
+        QTest::mouseClick(home()->settingsButton(), Qt::LeftButton);
+        QTRY_VERIFY(settingsPage());
+        settle();
+        QCOMPARE(settingsPage()->applyButton()->text(), displayText(TextId::Apply));
+        QVERIFY(displayText(TextId::Apply) != QLatin1String("Apply"));
+        // The rate in the language's digits, its unit as the catalogue writes it.
+        QCOMPARE(settingsPage()->bitrateSection()->valueText(),
+                 displayText(TextId::BitrateValue).arg(QLocale(language).toString(100)));
+        QTRY_COMPARE(fits(app.get()), QString());
+        if (!shots.isEmpty()) QVERIFY(app->grab().save(shots + "/settings-" + language + ".png"));
+        SettingsAlertDialog* dialog = leaveSettingsWithAnEdit();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isVisible());
+        QTRY_COMPARE(fits(dialog), QString());
+        if (!shots.isEmpty()) QVERIFY(dialog->grab().save(shots + "/dialog-" + language + ".png"));
+        dialog->reject();
+        PopupMenu popup(1, QJsonObject{{"started", true}}, nullptr);
+        popup.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        const QSize needs = popup.content()->minimumSizeHint();
+        QVERIFY(popup.content()->width() >= needs.width() &&
+                popup.content()->height() >= needs.height());
+        QTRY_COMPARE(fits(&popup), QString());
+        if (!shots.isEmpty()) QVERIFY(popup.grab().save(shots + "/popup-" + language + ".png"));
+        app.reset();
+    }
+
+    // Arabic lays the window out mirrored: the page buttons on the right, the switch on the
+    // left, each page's headings on the right; the PIN still reads left to right.
+    void rightToLeftMirrorsTheWindow() {
+        const auto restore = qScopeGuard([] {
+            installLanguage(QStringLiteral("en"));
+            QLocale::setDefault(QLocale::system());
+        });
+        installLanguage(QStringLiteral("ar"));
+        QLocale::setDefault(QLocale(QStringLiteral("ar")));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        const testing::Scenario scenario(twoEntries());
+        open(false);
+        QVERIFY(listShown(2));
+        const auto x = [this](QWidget* w) { return w->mapTo(app.get(), QPoint()).x(); };
+        QVERIFY(x(home()->monitoringButton()) > x(home()->settingsButton()));
+        auto* toggle = app->findChild<UISwitch*>();
+        QVERIFY(toggle);
+        QVERIFY(x(toggle) < x(home()->settingsButton()));
+        QVERIFY(x(home()->monitoringButton()) > app->width() / 2);
+        // An entry's name is drawn at the right of its line, beside its icon.
+        QTRY_COMPARE(qobject_cast<MonitoringPage*>(home()->page())->sections().size(), 2);
+        SelectableText* name =
+            qobject_cast<MonitoringPage*>(home()->page())->sections().first()->nameLabel();
+        const QImage drawn = name->grab().toImage();
+        const QRgb ground = drawn.pixel(0, 0);
+        int leftmostInk = drawn.width();
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                if (drawn.pixel(x, y) != ground) leftmostInk = std::min(leftmostInk, x);
+            }
+        }
+        QVERIFY2(
+            leftmostInk > drawn.width() / 2,
+            qPrintable(QStringLiteral("ink from %1 of %2").arg(leftmostInk).arg(drawn.width())));
+        QTest::mouseClick(home()->settingsButton(), Qt::LeftButton);
+        QTRY_VERIFY(settingsPage());
+        settle();
+        const QList<PairingNumber*> digits = settingsPage()->findChildren<PairingNumber*>();
+        QCOMPARE(digits.size(), 6);
+        for (qsizetype i = 1; i < digits.size(); ++i) QVERIFY(x(digits[i]) > x(digits[i - 1]));
+        // The name field's text starts on the right, as Arabic is read.
+        QCOMPARE(settingsPage()->nameSection()->field()->layoutDirection(), Qt::RightToLeft);
+        app.reset();
+        installLanguage(QStringLiteral("en"));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     }
 
     // Light or dark as the system chooses, changed while the window is shown: every text,

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdio>
 
 // A windowed program on Windows starts without standard streams: where it was started from a
 // console and was handed none, the command-line modes write to (and read from) that console,
@@ -12,7 +13,12 @@ void attachParentConsole();
 // One line of standard input without its line end. Typed at a terminal or console, the
 // characters are not shown while they are typed (it is a secret), and `prompt` is said first
 // on standard error; read from a pipe or a file, nothing is shown or said.
-QString readSecretLine(const char* prompt);
+QString readSecretLine(const QString& prompt);
+
+// Writes `text` to standard output or error as the reader can read it in any language: to a
+// Windows console in UTF-16 (its code page may not have the characters), elsewhere in the
+// system's encoding. Flushed.
+void writeText(std::FILE* stream, const QString& text);
 
 #ifdef _WIN32
 // The console program beside the windowed one (Windows' varnoth.com, which cmd and PowerShell

@@ -12,7 +12,7 @@ bool EngineLibrary::load(const QString& name, QString* error) {
     _library.setLoadHints(QLibrary::PreventUnloadHint);
     if (!_library.load()) {
         if (error)
-            *error = QStringLiteral("cannot load the engine library %1: %2")
+            *error = QCoreApplication::translate("Texts", "cannot load the engine library %1: %2")
                          .arg(fileName, _library.errorString());
         return false;
     }
@@ -20,9 +20,10 @@ bool EngineLibrary::load(const QString& name, QString* error) {
     _shutDown = reinterpret_cast<ShutDown>(_library.resolve("VarnothShutDown"));
     if (!_startUp || !_shutDown) {
         if (error) {
-            *error = QStringLiteral("the engine library %1 lacks the export %2")
-                         .arg(_library.fileName(), _startUp ? QStringLiteral("VarnothShutDown")
-                                                            : QStringLiteral("VarnothStartUp"));
+            *error =
+                QCoreApplication::translate("Texts", "the engine library %1 lacks the export %2")
+                    .arg(_library.fileName(), _startUp ? QStringLiteral("VarnothShutDown")
+                                                       : QStringLiteral("VarnothStartUp"));
         }
         _startUp = nullptr;
         _shutDown = nullptr;

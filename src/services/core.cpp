@@ -26,7 +26,8 @@ Core* Core::_core = nullptr;
 
 namespace {
 // The same words whichever way the toolkit tells a refused admin key.
-constexpr char kKeyRefused[] = "the engine refused the admin key (HTTP status 401)";
+constexpr char kKeyRefused[] =
+    QT_TRANSLATE_NOOP("Texts", "the engine refused the admin key (HTTP status 401)");
 }  // namespace
 
 Core& Core::instance() {
@@ -197,10 +198,11 @@ void Core::openChannel(const ScreenContext& context, quint16 port, const QString
     const OwnListener own = ownLoopbackListener(port);
     if (!own.address && own.ownersKnown) {
         // Whoever listens there is not the engine: the admin key is not for them.
-        channelNotOpened(
-            QStringLiteral("the engine does not listen on a loopback address at port %1, so its "
-                           "admin key is not sent")
-                .arg(port));
+        channelNotOpened(QCoreApplication::translate(
+                             "Texts",
+                             "the engine does not listen on a loopback address at port %1, so its "
+                             "admin key is not sent")
+                             .arg(port));
         return;
     }
     const QHostAddress address = own.address.value_or(QHostAddress(QHostAddress::LocalHost));
@@ -237,7 +239,8 @@ void Core::openChannel(const ScreenContext& context, quint16 port, const QString
         disconnect(socket, nullptr, this, nullptr);
         if (!isEngine()) {
             channelNotOpened(
-                QStringLiteral("the admin endpoint answered from %1 port %2, not %3 port %4")
+                QCoreApplication::translate(
+                    "Texts", "the admin endpoint answered from %1 port %2, not %3 port %4")
                     .arg(socket->peerAddress().toString())
                     .arg(socket->peerPort())
                     .arg(address.toString())
@@ -254,14 +257,15 @@ void Core::openChannel(const ScreenContext& context, quint16 port, const QString
         // Qt up to 6.5 tells a refusal only in its error text.
         const QString error = socket->errorString();
         channelNotOpened(error.contains(QLatin1String("status code: 401"))
-                             ? QString::fromUtf8(kKeyRefused)
+                             ? QCoreApplication::translate("Texts", kKeyRefused)
                              : error);
     });
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     // From Qt 6.6 a 401 with a challenge asks for credentials instead of failing with its
     // status. The key went with the request and was refused: that is the answer.
     connect(socket, &QWebSocket::authenticationRequired, this, [this, socket](QAuthenticator*) {
-        if (_connecting == socket) channelNotOpened(QString::fromUtf8(kKeyRefused));
+        if (_connecting == socket)
+            channelNotOpened(QCoreApplication::translate("Texts", kKeyRefused));
     });
 #endif
 
@@ -270,7 +274,8 @@ void Core::openChannel(const ScreenContext& context, quint16 port, const QString
     QTimer::singleShot(handshakeTimeoutMs, socket, [this, socket] {
         if (_connecting != socket) return;
         channelNotOpened(
-            QStringLiteral("the engine's admin endpoint did not answer within %1 seconds")
+            QCoreApplication::translate(
+                "Texts", "the engine's admin endpoint did not answer within %1 seconds")
                 .arg(handshakeTimeoutMs / 1000.0));
     });
 
@@ -289,7 +294,8 @@ void Core::attachListeners(QWebSocket* socket, const ScreenContext& context) {
     connect(socket, &QWebSocket::disconnected, this, [this, socket, context, stopped] {
         _saveLog(QStringLiteral("[core] Websocket is done."));
         if (!std::exchange(*stopped, true))
-            channelEnded(socket, QStringLiteral("the engine closed its admin channel"));
+            channelEnded(socket, QCoreApplication::translate(
+                                     "Texts", "the engine closed its admin channel"));
     });
     connect(socket, webSocketError, this,
             [this, socket, context, stopped](QAbstractSocket::SocketError) {

@@ -1,5 +1,6 @@
 #include "services/file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,7 +24,7 @@ std::optional<QString> File::createTextFile(const QString& assetPath) {
     _lastError.clear();
     const QString directory = findDirectory();
     if (directory.isEmpty()) {
-        _lastError = QStringLiteral("its folder cannot be made");
+        _lastError = QCoreApplication::translate("Texts", "its folder cannot be made");
         return std::nullopt;
     }
     const QString path = QDir::toNativeSeparators(directory + QStringLiteral("/log.txt"));
@@ -34,7 +35,7 @@ std::optional<QString> File::createTextFile(const QString& assetPath) {
     }
     QFile asset(QStringLiteral(":/") + assetPath);
     if (!asset.open(QIODevice::ReadOnly)) {
-        _lastError = QStringLiteral("its template is missing");
+        _lastError = QCoreApplication::translate("Texts", "its template is missing");
         return std::nullopt;
     }
     const QByteArray text = asset.readAll();

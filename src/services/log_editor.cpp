@@ -1,5 +1,6 @@
 #include "services/log_editor.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 
 #include "models/text_limit.h"
 #include "services/clock.h"
+#include "platform/console.h"
 
 LogHealth& LogHealth::instance() {
     static LogHealth* health = new LogHealth;
@@ -19,7 +21,9 @@ LogHealth& LogHealth::instance() {
 void LogHealth::report(const QString& path, const QString& reason) {
     if (!_failure.isEmpty()) return;
     _failure = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
-    std::fprintf(stderr, "varnoth: the log cannot be written: %s\n", qPrintable(_failure));
+    writeText(stderr,
+              QCoreApplication::translate("Texts", "varnoth: the log cannot be written: %1\n")
+                  .arg(_failure));
     std::fflush(stderr);
     emit failed(_failure);
 }
@@ -124,7 +128,8 @@ bool LogEditor::write(const QString& message) {
     const QFileInfo found(*logFile);
     // Opening a pipe or a device to write would wait for a reader, or write elsewhere.
     if (found.exists() && !found.isFile()) {
-        LogHealth::instance().report(*logFile, QStringLiteral("it is not a regular file"));
+        LogHealth::instance().report(
+            *logFile, QCoreApplication::translate("Texts", "it is not a regular file"));
         return false;
     }
     const QByteArray entry = formatEntry(Clock::now(), message).toUtf8();
@@ -152,7 +157,8 @@ bool LogEditor::write(const QString& message) {
         if (why != 0 && (reason.isEmpty() || out.error() == QFileDevice::NoError ||
                          reason == QLatin1String("Unknown error")))
             reason = QString::fromLocal8Bit(std::strerror(why));
-        if (wrote >= 0 && reason.isEmpty()) reason = QStringLiteral("only part of it was written");
+        if (wrote >= 0 && reason.isEmpty())
+            reason = QCoreApplication::translate("Texts", "only part of it was written");
         LogHealth::instance().report(*logFile, reason);
         return false;
     }

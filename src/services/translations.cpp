@@ -1,23 +1,73 @@
 #include "services/translations.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QTranslator>
 
-QString installTranslations() {
-    auto* ours = new QTranslator(QCoreApplication::instance());
-    if (!ours->load(QLocale::system(), QStringLiteral("varnoth"), QStringLiteral("_"),
-                    QStringLiteral(":/i18n"))) {
-        delete ours;
-        return QStringLiteral("en");
+namespace {
+// Every catalogue says which way its language is written; Qt's own catalogue for the language
+// may be missing, ours never is.
+//: LTR for a language written left to right, RTL for one written right to left
+const char kDirection[] = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
+QString catalogueFor(const QString& uiLanguage, const QString& folder) {
+    // "pt-BR" is looked for as pt_BR, then pt; "zh-Hans-CN" as zh_Hans_CN, zh_CN... as QLocale
+    // names it.
+    const QLocale locale(uiLanguage);
+    QStringList names{QString(uiLanguage).replace(u'-', u'_'), locale.name()};
+    names << uiLanguage.section(u'-', 0, 0);
+    for (const QString& name : std::as_const(names)) {
+        const QString path = folder + QStringLiteral("/varnoth_") + name + QStringLiteral(".qm");
+        if (QFile::exists(path)) return name;
     }
-    QCoreApplication::installTranslator(ours);
-    auto* qts = new QTranslator(QCoreApplication::instance());
-    if (qts->load(QLocale(ours->language()), QStringLiteral("qtbase"), QStringLiteral("_"),
-                  QStringLiteral(":/i18n"))) {
-        QCoreApplication::installTranslator(qts);
-    } else {
-        delete qts;
+    return QString();
+}
+}  // namespace
+
+QString translationLanguage(const QStringList& uiLanguages, const QString& folder) {
+    for (const QString& language : uiLanguages) {
+        // English is the source language: preferred before any other, it is what shows.
+        if (language == QLatin1String("C") || language.startsWith(QLatin1String("en")))
+            return QStringLiteral("en");
+        if (const QString name = catalogueFor(language, folder); !name.isEmpty()) return name;
     }
-    return ours->language();
+    return QStringLiteral("en");
+}
+
+void installLanguage(const QString& language, const QString& folder) {
+    static QList<QTranslator*> installed;
+    for (QTranslator* translator : std::as_const(installed)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    installed.clear();
+    if (language != QLatin1String("en")) {
+        for (const QString& base : {QStringLiteral("varnoth_"), QStringLiteral("qtbase_")}) {
+            auto* translator = new QTranslator;
+            // Qt's own catalogue is named by the bare language where no regional one exists.
+            if (translator->load(base + language, folder) ||
+                translator->load(base + language.section(u'_', 0, 0), folder)) {
+                QCoreApplication::installTranslator(translator);
+                installed << translator;
+            } else {
+                delete translator;
+            }
+        }
+    }
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        // Set now, not when the language change is delivered: the first window is laid out
+        // the right way round from the start.
+        QGuiApplication::setLayoutDirection(
+            QCoreApplication::translate("QGuiApplication", kDirection) == QLatin1String("RTL")
+                ? Qt::RightToLeft
+                : Qt::LeftToRight);
+    }
+}
+
+QString installTranslations(const QString& folder) {
+    const QString language = translationLanguage(QLocale::system().uiLanguages(), folder);
+    installLanguage(language, folder);
+    return language;
 }

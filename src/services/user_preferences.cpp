@@ -1,5 +1,6 @@
 #include "services/user_preferences.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -12,6 +13,7 @@
 #include "platform/private_store.h"
 #include "services/log_editor.h"
 #include "services/secure_random.h"
+#include "platform/console.h"
 
 UserPreferences* UserPreferences::_userPref = nullptr;
 QString (*UserPreferences::hostName)() = [] { return QHostInfo::localHostName(); };
@@ -24,15 +26,15 @@ UserPreferences& UserPreferences::instance() {
 namespace {
 
 QString typeError(const QString& key, const char* expected) {
-    return QStringLiteral("the stored preference \"%1\" is not %2")
-        .arg(key, QLatin1String(expected));
+    return QCoreApplication::translate("Texts", "the stored preference \"%1\" is not %2")
+        .arg(key, QCoreApplication::translate("Texts", expected));
 }
 
 std::optional<QString> readText(QSettings& store, const QString& key) {
     const QVariant v = store.value(key);
     if (!v.isValid()) return std::nullopt;
     if (v.typeId() != QMetaType::QString) {
-        throw PreferencesError(typeError(key, "a text").toStdString());
+        throw PreferencesError(typeError(key, QT_TRANSLATE_NOOP("Texts", "a text")).toStdString());
     }
     return v.toString();
 }
@@ -43,7 +45,8 @@ std::optional<QStringList> readTextList(QSettings& store, const QString& key) {
     // A one-item list comes back from text-based stores as a plain text.
     if (v.typeId() == QMetaType::QString) return QStringList{v.toString()};
     if (v.typeId() != QMetaType::QStringList) {
-        throw PreferencesError(typeError(key, "a list of texts").toStdString());
+        throw PreferencesError(
+            typeError(key, QT_TRANSLATE_NOOP("Texts", "a list of texts")).toStdString());
     }
     return v.toStringList();
 }
@@ -68,7 +71,9 @@ std::optional<double> readNumber(QSettings& store, const QString& key) {
         default:
             break;
     }
-    if (!ok) throw PreferencesError(typeError(key, "a number").toStdString());
+    if (!ok)
+        throw PreferencesError(
+            typeError(key, QT_TRANSLATE_NOOP("Texts", "a number")).toStdString());
     return d;
 }
 
@@ -104,12 +109,12 @@ void UserPreferences::init() {
         // Not even opened: reading it could wait for ever. The defaults stand in, and nothing
         // is saved until the file is mended.
         _pref.reset();
-        const QString text =
-            QStringLiteral("%1 cannot be used: %2; every setting takes its default")
-                .arg(QDir::toNativeSeparators(storeFile), problem);
+        const QString text = QCoreApplication::translate(
+                                 "Texts", "%1 cannot be used: %2; every setting takes its default")
+                                 .arg(QDir::toNativeSeparators(storeFile), problem);
         loadProblems << text;
         LogEditor().saveLine(QStringLiteral("[user_preferences] ") + LogEditor::escaped(text));
-        std::fprintf(stderr, "varnoth: %s\n", qPrintable(text));
+        writeText(stderr, QStringLiteral("varnoth: %1\n").arg(text));
         firstInstalled = false;
         name = defaultName = machineName();
         pinNumber = randomPin(pinLength);
@@ -124,15 +129,18 @@ void UserPreferences::init() {
         // made anew: a store keeps its first error, so every later save would say it failed.
         const QString copy = backupStore(*_pref);
         const QString text =
-            QStringLiteral(
+            QCoreApplication::translate(
+                "Texts",
                 "%1 was not in a form that can be read; what could be read is kept "
                 "and the rest takes its defaults (%2)")
-                .arg(location(), copy.isEmpty()
-                                     ? QStringLiteral("no copy of it could be made")
-                                     : QStringLiteral("the original is kept in %1").arg(copy));
+                .arg(location(),
+                     copy.isEmpty()
+                         ? QCoreApplication::translate("Texts", "no copy of it could be made")
+                         : QCoreApplication::translate("Texts", "the original is kept in %1")
+                               .arg(copy));
         loadProblems << text;
         LogEditor().saveLine(QStringLiteral("[user_preferences] ") + LogEditor::escaped(text));
-        std::fprintf(stderr, "varnoth: %s\n", qPrintable(text));
+        writeText(stderr, QStringLiteral("varnoth: %1\n").arg(text));
         QMap<QString, QVariant> readable;
         for (const QString& key : _pref->allKeys()) readable.insert(key, _pref->value(key));
         const QString file = _pref->fileName();
@@ -160,7 +168,8 @@ void UserPreferences::init() {
     // is told and kept aside like any unreadable value, and a new one is drawn.
     const auto storedPin = read(kPinNumberKey, readTextList);
     if (storedPin && !isValidPin(*storedPin)) {
-        unreadable << QStringLiteral("the stored preference \"%1\" is not six digits from 0 to 9")
+        unreadable << QCoreApplication::translate(
+                          "Texts", "the stored preference \"%1\" is not six digits from 0 to 9")
                           .arg(kPinNumberKey);
     }
     pinNumber = storedPin && isValidPin(*storedPin) ? *storedPin : randomPin(pinLength);
@@ -186,13 +195,16 @@ void UserPreferences::init() {
         LogEditor log;
         for (const QString& problem : std::as_const(unreadable)) {
             const QString text =
-                QStringLiteral("%1: %2; its default is used (%3)")
+                QCoreApplication::translate("Texts", "%1: %2; its default is used (%3)")
                     .arg(location(), problem,
-                         copy.isEmpty() ? QStringLiteral("no copy of the store could be made")
-                                        : QStringLiteral("the original is kept in %1").arg(copy));
+                         copy.isEmpty()
+                             ? QCoreApplication::translate("Texts",
+                                                           "no copy of the store could be made")
+                             : QCoreApplication::translate("Texts", "the original is kept in %1")
+                                   .arg(copy));
             loadProblems << text;
             log.saveLine(QStringLiteral("[user_preferences] ") + LogEditor::escaped(text));
-            std::fprintf(stderr, "varnoth: %s\n", qPrintable(text));
+            writeText(stderr, QStringLiteral("varnoth: %1\n").arg(text));
         }
     }
     saveData();
@@ -248,10 +260,11 @@ bool UserPreferences::saveData() {
             keepStorePrivate(*_pref);
             return true;
         case QSettings::AccessError:
-            saveError = QStringLiteral("it cannot be written");
+            saveError = QCoreApplication::translate("Texts", "it cannot be written");
             break;
         case QSettings::FormatError:
-            saveError = QStringLiteral("it is not in a form that can be read");
+            saveError =
+                QCoreApplication::translate("Texts", "it is not in a form that can be read");
             break;
     }
     LogEditor().saveLine(

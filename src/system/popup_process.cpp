@@ -10,22 +10,25 @@
 #include "system/window_property.h"
 #include "ui/commons/style.h"
 #include "ui/system_tray/popup_menu.h"
+#include "platform/console.h"
+#include "services/translations.h"
 
 int runPopupWindow(int& argc, char** argv, const QStringList& arguments) {
     PopupArguments popup;
     try {
         popup = parsePopupArguments(arguments);
     } catch (const std::invalid_argument& e) {
-        std::fprintf(stderr, "varnoth: %s\n", e.what());
+        writeText(stderr, QStringLiteral("varnoth: %1\n").arg(QString::fromUtf8(e.what())));
         return 1;
     }
     if (popup.windowId >= 2) return 0;  // only ids up to 1 show a screen
     endWithHost();
     QApplication app(argc, argv);
+    installTranslations();
     style::applyApplicationLook();
     WindowChannel channel(popup.windowId);
     if (!channel.listen()) {
-        std::fprintf(stderr, "varnoth: %s\n", qPrintable(channel.listenError()));
+        writeText(stderr, QStringLiteral("varnoth: %1\n").arg(channel.listenError()));
         return 1;
     }
     PopupMenu menu(popup.windowId, popup.args, &channel);

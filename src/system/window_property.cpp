@@ -20,8 +20,7 @@
 
 namespace {
 void fail(const QString& message, int code = 1) {
-    std::fprintf(stderr, "varnoth: %s\n", qPrintable(message));
-    std::fflush(stderr);
+    writeText(stderr, QStringLiteral("varnoth: %1\n").arg(message));
     QCoreApplication::exit(code);
 }
 bool isSixDigits(const QString& pin) {
@@ -55,20 +54,30 @@ bool isHelpRequest(const QStringList& arguments) {
 }
 
 void printUsage() {
-    std::printf(
-        "Usage:\n"
-        "  varnoth            the window: starts the engine, stays in the notification area\n"
-        "  varnoth --hidden   the same with the window closed while the notification area\n"
-        "                     shows the icon (for a start at sign-in)\n"
-        "  varnoth -s PIN     starts the engine without a window, with this pairing PIN\n"
-        "                     (six digits from 0 to 9)\n"
-        "  varnoth -s -       the same, the PIN read from standard input (use this where\n"
-        "                     others share the machine: a command line is theirs to read)\n"
-        "  varnoth -s         the same, with the setting config.fallbackPin or the stored PIN\n"
-        "  varnoth -c         ends every running copy of the program of this user\n"
-        "  varnoth --version  prints the version\n"
-        "  varnoth --help     prints this (also -h, /?)\n");
-    std::fflush(stdout);
+    // The command names and options stay as typed; the explanations are translated.
+    writeText(stdout, QCoreApplication::translate(
+                          "Cli",
+                          "Usage:\n"
+                          "  varnoth            the window: starts the engine, stays in the "
+                          "notification area\n"
+                          "  varnoth --hidden   the same with the window closed while the "
+                          "notification area\n"
+                          "                     shows the icon (for a start at sign-in)\n"
+                          "  varnoth -s PIN     starts the engine without a window, with this "
+                          "pairing PIN\n"
+                          "                     (six digits from 0 to 9)\n"
+                          "  varnoth -s -       the same, the PIN read from standard input (use "
+                          "this where\n"
+                          "                     others share the machine: a command line is "
+                          "theirs to read)\n"
+                          "  varnoth -s         the same, with the setting config.fallbackPin or "
+                          "the stored PIN\n"
+                          "  varnoth -c         ends every running copy of the program of this "
+                          "user\n"
+                          "  varnoth --version  prints the version\n"
+                          "  varnoth --help     prints this (also -h, /?)\n",
+                          "--help: keep the command column and its width; align the "
+                          "explanations"));
 }
 
 PopupArguments parsePopupArguments(const QStringList& arguments) {
@@ -98,20 +107,24 @@ int WindowsProperty::_checkOneInstance() {
 }
 
 QString WindowsProperty::refusal(const InstanceLock::Owner& owner, InstanceLock::Kind wanted) {
-    const QString process =
-        owner.pid > 0 ? QStringLiteral(" (process %1)").arg(owner.pid) : QString();
+    const QString process = owner.pid > 0
+                                ? QCoreApplication::translate("Cli", " (process %1)").arg(owner.pid)
+                                : QString();
     if (owner.kind == InstanceLock::Kind::engine) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "Cli",
                    "another copy of the program runs the engine without a window "
                    "(started with -s)%1; end it with \"varnoth -c\" first")
             .arg(process);
     }
     return wanted == InstanceLock::Kind::window
-               ? QStringLiteral(
+               ? QCoreApplication::translate(
+                     "Cli",
                      "another copy of the program is running%1; its window comes "
                      "forward")
                      .arg(process)
-               : QStringLiteral(
+               : QCoreApplication::translate(
+                     "Cli",
                      "the program runs already with its window%1, which runs the "
                      "engine; quit it, or end it with \"varnoth -c\", first")
                      .arg(process);
@@ -160,19 +173,21 @@ void WindowsProperty::parseArguments(const QStringList& arguments) {
             return;
         }
         QObject::connect(&_core, &Core::startFailed, qApp, [](int result) {
-            fail(QStringLiteral("the engine did not start (code %1)").arg(result), 2);
+            fail(QCoreApplication::translate("Cli", "the engine did not start (code %1)")
+                     .arg(result),
+                 2);
         });
         QObject::connect(
             &_core, &Core::channelOpened, qApp,
             [] {
-                std::printf("varnoth: the engine is running\n");
-                std::fflush(stdout);
+                writeText(stdout,
+                          QCoreApplication::translate("Cli", "varnoth: the engine is running\n"));
             },
             Qt::SingleShotConnection);
         onTerminationRequest(qApp, [this] {
             _core.shutdown();
-            std::printf("varnoth: asked to end; the engine is shut down\n");
-            std::fflush(stdout);
+            writeText(stdout, QCoreApplication::translate(
+                                  "Cli", "varnoth: asked to end; the engine is shut down\n"));
             QCoreApplication::exit(0);
         });
         // The PIN is always the second argument ("-": a line of standard input, so that it
@@ -181,18 +196,22 @@ void WindowsProperty::parseArguments(const QStringList& arguments) {
         std::optional<QString> pin;
         if (arguments.size() >= 2) {
             pin = arguments[1] == QLatin1String("-")
-                      ? readSecretLine("Pairing PIN (six digits, not shown): ")
+                      ? readSecretLine(QCoreApplication::translate(
+                            "Cli", "Pairing PIN (six digits, not shown): "))
                       : arguments[1];
             // A shorter code falls within the tries that pairing allows. Not repeated here: it
             // may be the PIN with a typing mistake.
             if (!pin->isEmpty() && !isSixDigits(*pin)) {
-                fail(QStringLiteral("the pairing PIN after -s must be six digits from 0 to 9"), 2);
+                fail(QCoreApplication::translate(
+                         "Cli", "the pairing PIN after -s must be six digits from 0 to 9"),
+                     2);
                 return;
             }
         } else if ((pin = _userPref.fallbackPin())) {
             // A short code from the settings would fall within the tries that pairing allows.
             if (!pin->isEmpty() && !isSixDigits(*pin)) {
-                fail(QStringLiteral("the setting \"%1\" in %2 is not six digits from 0 to 9")
+                fail(QCoreApplication::translate(
+                         "Cli", "the setting \"%1\" in %2 is not six digits from 0 to 9")
                          .arg(UserPreferences::kFallbackPinKey, _userPref.location()),
                      2);
                 return;
@@ -200,15 +219,17 @@ void WindowsProperty::parseArguments(const QStringList& arguments) {
         }
         // An empty code would let any client pair without one.
         if (pin && pin->isEmpty()) {
-            fail(QStringLiteral("the pairing PIN is empty; give six digits after -s, or \"-s -\" "
-                                "and the digits on standard input"),
+            fail(QCoreApplication::translate(
+                     "Cli",
+                     "the pairing PIN is empty; give six digits after -s, or \"-s -\" "
+                     "and the digits on standard input"),
                  2);
             return;
         }
         QObject::connect(&_core, &Core::channelFailed, qApp, [](const QString& reason) {
-            std::fprintf(stderr, "varnoth: the engine's status cannot be read: %s\n",
-                         qPrintable(reason));
-            std::fflush(stderr);
+            writeText(stderr, QCoreApplication::translate(
+                                  "Cli", "varnoth: the engine's status cannot be read: %1\n")
+                                  .arg(reason));
         });
         _core.startup(ScreenContext(), pin);
         return;
@@ -221,8 +242,11 @@ void WindowsProperty::parseArguments(const QStringList& arguments) {
             fail(QString::fromUtf8(e.what()));
             return;
         }
-        std::printf("varnoth: ended %d cop%s of the program\n", ended, ended == 1 ? "y" : "ies");
-        std::fflush(stdout);
+        writeText(stdout, ended == 1 ? QCoreApplication::translate(
+                                           "Cli", "varnoth: ended 1 copy of the program\n")
+                                     : QCoreApplication::translate(
+                                           "Cli", "varnoth: ended %1 copies of the program\n")
+                                           .arg(ended));
         LogEditor().saveLine(QStringLiteral("[window_property] Ended %1 other cop%2 of the program")
                                  .arg(ended)
                                  .arg(ended == 1 ? QStringLiteral("y") : QStringLiteral("ies")));
@@ -230,13 +254,13 @@ void WindowsProperty::parseArguments(const QStringList& arguments) {
         return;
     }
     if (arguments.contains(QStringLiteral("--version"))) {
-        std::printf("Varnoth Desktop %s\n", VARNOTH_VERSION);
-        std::fflush(stdout);
+        writeText(stdout,
+                  QStringLiteral("Varnoth Desktop %1\n").arg(QStringLiteral(VARNOTH_VERSION)));
     } else {
         // The exit code stays 0 (callers may rely on it), but nothing passes unsaid.
-        std::fprintf(stderr, "varnoth: unknown argument \"%s\"; see \"varnoth --help\"\n",
-                     qPrintable(shownArgument(arguments.first())));
-        std::fflush(stderr);
+        writeText(stderr, QCoreApplication::translate(
+                              "Cli", "varnoth: unknown argument \"%1\"; see \"varnoth --help\"\n")
+                              .arg(shownArgument(arguments.first())));
     }
     QCoreApplication::exit(0);
 }

@@ -17,6 +17,8 @@
 #include "system/window_property.h"
 #include "ui/commons/style.h"
 #include "ui/display_texts.h"
+#include "platform/console.h"
+#include "services/translations.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ WindowedShell::WindowedShell(QObject* parent)
     : QObject(parent), _root(new App), _channel(std::make_unique<WindowChannel>(0)) {
     WindowManager::instance().setContent(_root);
     if (!_channel->listen())
-        std::fprintf(stderr, "varnoth: %s\n", qPrintable(_channel->listenError()));
+        writeText(stderr, QStringLiteral("varnoth: %1\n").arg(_channel->listenError()));
     _popups = std::make_unique<PopupHost>(_root->context(), _channel.get());
     SystemTray::instance().otherEvent = [popups = _popups.get()](const QString& event) {
         if (event == QLatin1String("middle-click") || event == QLatin1String("quick-controls"))
@@ -69,6 +71,7 @@ WindowedShell::~WindowedShell() {
 int WindowedShell::run(int& argc, char** argv, const std::function<void(QWidget*)>& shown,
                        bool hidden) {
     QApplication app(argc, argv);
+    installTranslations();
     QApplication::setQuitOnLastWindowClosed(false);  // the tray keeps the program
     style::applyApplicationLook();
     WindowsProperty property;
@@ -76,7 +79,7 @@ int WindowedShell::run(int& argc, char** argv, const std::function<void(QWidget*
         if (const int code = property.init(hidden); code != 0) {
             const InstanceLock::Owner other = property.otherCopy().value_or(InstanceLock::Owner{});
             const QString text = WindowsProperty::refusal(other, InstanceLock::Kind::window);
-            std::fprintf(stderr, "varnoth: %s\n", qPrintable(text));
+            writeText(stderr, QStringLiteral("varnoth: %1\n").arg(text));
             if (other.kind == InstanceLock::Kind::window) {
                 bringRunningWindowForward(other.pid);
             } else if (QGuiApplication::platformName() == QLatin1String("windows")) {
@@ -89,7 +92,7 @@ int WindowedShell::run(int& argc, char** argv, const std::function<void(QWidget*
         }
     } catch (const std::exception& e) {
         const QString reason = QString::fromUtf8(e.what());
-        std::fprintf(stderr, "varnoth: %s\n", qPrintable(reason));
+        writeText(stderr, QStringLiteral("varnoth: %1\n").arg(reason));
         WindowManager::instance().close();
         // A windowed program has no console on Windows: say it in a box too.
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) {

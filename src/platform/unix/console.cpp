@@ -9,7 +9,7 @@
 
 void attachParentConsole() {}
 
-QString readSecretLine(const char* prompt) {
+QString readSecretLine(const QString& prompt) {
     termios before{};
     const bool terminal = ::isatty(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &before) == 0;
     if (terminal) {
@@ -18,12 +18,16 @@ QString readSecretLine(const char* prompt) {
         quiet.c_lflag &= ~tcflag_t(ECHO);
         quiet.c_lflag |= ECHONL;
         ::tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
-        std::fputs(prompt, stderr);
-        std::fflush(stderr);
+        writeText(stderr, prompt);
     }
     std::string line;
     std::getline(std::cin, line);
     if (terminal) ::tcsetattr(STDIN_FILENO, TCSANOW, &before);
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
     return QString::fromLocal8Bit(line.data(), qsizetype(line.size()));
+}
+
+void writeText(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
 }

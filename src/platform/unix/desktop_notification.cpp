@@ -86,7 +86,8 @@ private:
             notify.setArguments({QStringLiteral("Varnoth Desktop"), 0u,
                                  QStringLiteral("com.varnoth.Desktop"), waiting.title,
                                  _markup ? waiting.text.toHtmlEscaped() : waiting.text,
-                                 QStringList{QStringLiteral("default"), QStringLiteral("Open")},
+                                 QStringList{QStringLiteral("default"),
+                                             QCoreApplication::translate("Texts", "Open")},
                                  QVariantMap{{QStringLiteral("desktop-entry"),
                                               QStringLiteral("com.varnoth.Desktop")}},
                                  -1});

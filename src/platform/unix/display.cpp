@@ -1,5 +1,6 @@
 #include "platform/display.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -12,7 +13,8 @@ QString missingDisplay() {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return QString();
     if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return QString();
-    return QStringLiteral("no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    return QCoreApplication::translate(
+        "Texts", "no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set)");
 }
 
 #if QT_CONFIG(xcb)

@@ -1,5 +1,6 @@
 #include "platform/instance_lock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QThread>
@@ -45,7 +46,8 @@ bool InstanceLock::tryTake(Kind kind) {
     // The private runtime folder: a lock in a shared folder could be taken by anyone first.
     const QString folder = WindowChannel::folder();
     if (folder.isEmpty()) {
-        _error = QStringLiteral(
+        _error = QCoreApplication::translate(
+            "Texts",
             "no folder of this user's own can be had for the lock that keeps "
             "one copy of the program running");
         return false;
@@ -56,14 +58,15 @@ bool InstanceLock::tryTake(Kind kind) {
     const int fd = ::open(QFile::encodeName(path).constData(),
                           O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd < 0) {
-        _error = QStringLiteral("the lock file %1 cannot be opened: %2")
+        _error = QCoreApplication::translate("Texts", "the lock file %1 cannot be opened: %2")
                      .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        _error = QStringLiteral("the lock file %1 is not a regular file").arg(path);
+        _error = QCoreApplication::translate("Texts", "the lock file %1 is not a regular file")
+                     .arg(path);
         return false;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -76,7 +79,7 @@ bool InstanceLock::tryTake(Kind kind) {
             }
             if (!_owner) _owner = Owner{};
         } else {
-            _error = QStringLiteral("the lock file %1 cannot be locked: %2")
+            _error = QCoreApplication::translate("Texts", "the lock file %1 cannot be locked: %2")
                          .arg(path, QString::fromLocal8Bit(std::strerror(why)));
         }
         ::close(fd);

@@ -42,8 +42,8 @@ QString storeFileProblem(QString* path) {
             QCoreApplication::applicationName() + QStringLiteral(".conf");
     const QFileInfo file(*path);  // a link is judged by what it leads to
     if (!file.exists() || file.isFile()) return QString();
-    return file.isDir() ? QStringLiteral("it is a folder, not a file")
-                        : QStringLiteral("it is not a regular file");
+    return file.isDir() ? QCoreApplication::translate("Texts", "it is a folder, not a file")
+                        : QCoreApplication::translate("Texts", "it is not a regular file");
 }
 
 QString backupStore(const QSettings& store) {

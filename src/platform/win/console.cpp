@@ -43,15 +43,14 @@ void attachParentConsole() {
     if (err) std::freopen("CONOUT$", "w", stderr);
 }
 
-QString readSecretLine(const char* prompt) {
+QString readSecretLine(const QString& prompt) {
     const HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
     DWORD before = 0;
     const bool console = GetConsoleMode(in, &before) != 0;
     if (console) {
         // Quiet before the prompt: nothing typed after it is shown.
         SetConsoleMode(in, before & ~DWORD(ENABLE_ECHO_INPUT));
-        std::fputs(prompt, stderr);
-        std::fflush(stderr);
+        writeText(stderr, prompt);
     }
     std::string line;
     std::getline(std::cin, line);
@@ -98,4 +97,17 @@ int startWindowedProgram(const QStringList& arguments) {
     CloseHandle(started.hThread);
     CloseHandle(started.hProcess);
     return 0;
+}
+
+void writeText(std::FILE* stream, const QString& text) {
+    std::fflush(stream);
+    const HANDLE handle = GetStdHandle(stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    if (handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
+        DWORD written = 0;
+        const std::wstring wide = text.toStdWString();
+        if (WriteConsoleW(handle, wide.data(), DWORD(wide.size()), &written, nullptr)) return;
+    }
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
 }

@@ -1,5 +1,6 @@
 #include "platform/instance_lock.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include "platform/win/user_sid.h"
@@ -37,12 +38,13 @@ bool InstanceLock::tryTake(Kind kind) {
     _owner.reset();
     _error.clear();
     if (currentUserSid().isEmpty()) {
-        _error = QStringLiteral("this user's identity cannot be read");
+        _error = QCoreApplication::translate("Texts", "this user's identity cannot be read");
         return false;
     }
     HANDLE mutex = CreateMutexW(nullptr, FALSE, objectName(L"instance").c_str());
     if (!mutex) {
-        _error = QStringLiteral("the lock that keeps one copy running cannot be made (error %1)")
+        _error = QCoreApplication::translate(
+                     "Texts", "the lock that keeps one copy running cannot be made (error %1)")
                      .arg(GetLastError());
         return false;
     }

@@ -27,7 +27,8 @@ QList<qint64> otherCopies() {
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (snapshot == INVALID_HANDLE_VALUE) {
         throw ProcessTableError(
-            QStringLiteral("the table of running programs cannot be read (error %1)")
+            QCoreApplication::translate("Texts",
+                                        "the table of running programs cannot be read (error %1)")
                 .arg(GetLastError())
                 .toStdString());
     }

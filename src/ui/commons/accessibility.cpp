@@ -1,5 +1,6 @@
 #include "ui/commons/accessibility.h"
 
+#include <QCoreApplication>
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -40,7 +41,7 @@ public:
     }
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return QStringLiteral("Engine");
+            return QCoreApplication::translate("Texts", "Engine");
         return QAccessibleWidget::text(kind);
     }
     QStringList actionNames() const override {

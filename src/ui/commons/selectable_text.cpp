@@ -1,5 +1,7 @@
 #include "ui/commons/selectable_text.h"
 
+#include <QStyle>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -22,10 +24,13 @@ struct SelectableText::Layout {
 };
 
 namespace {
-QTextOption wrapping(Qt::Alignment alignment) {
+// Left and right as the window is laid out: in a right-to-left window the text starts at the
+// right.
+QTextOption wrapping(Qt::Alignment alignment, Qt::LayoutDirection direction) {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setAlignment(alignment);
+    option.setAlignment(QStyle::visualAlignment(direction, alignment));
+    option.setTextDirection(direction);
     return option;
 }
 
@@ -114,7 +119,7 @@ const SelectableText::Layout& SelectableText::layoutFor(int width) const {
     layout->width = width;
     layout->shown = _text;
     layout->text = std::make_unique<QTextLayout>(forLayout(_text), font());
-    layout->text->setTextOption(wrapping(_alignment));
+    layout->text->setTextOption(wrapping(_alignment, layoutDirection()));
     auto [lines, height] = layOut(*layout->text, width);
     if (_maxLines > 0 && lines > _maxLines) {
         // Keep the first lines whole and end the last one with an ellipsis.
@@ -123,7 +128,7 @@ const SelectableText::Layout& SelectableText::layoutFor(int width) const {
         const QString tail = QFontMetrics(font()).elidedText(rest, Qt::ElideRight, width);
         layout->shown = _text.left(last.textStart()) + tail;
         layout->text = std::make_unique<QTextLayout>(forLayout(layout->shown), font());
-        layout->text->setTextOption(wrapping(_alignment));
+        layout->text->setTextOption(wrapping(_alignment, layoutDirection()));
         std::tie(lines, height) = layOut(*layout->text, width);
     }
     layout->lines = lines;
@@ -161,7 +166,7 @@ void SelectableText::resizeEvent(QResizeEvent* event) {
 }
 
 void SelectableText::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange) {
         _layouts.clear();
         updateGeometry();
     }

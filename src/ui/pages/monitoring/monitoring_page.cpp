@@ -1,5 +1,6 @@
 #include "ui/pages/monitoring/monitoring_page.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -35,7 +36,8 @@ MonitoringPage::MonitoringPage(const ScreenContext& context, QWidget* parent) : 
     _list = new ServiceListView(_scroll);
     _list->setObjectName(QStringLiteral("clientArea"));
     _list->setProperty("accessibleRole", QStringLiteral("list"));
-    _list->setAccessibleName(QStringLiteral("Shared programs"));
+    _list->setAccessibleName(QCoreApplication::translate("Texts", "Shared programs",
+                                                         "The list's name, for screen readers"));
     _scroll->addChild(_list);
     // The entries keep room for the focus frame inside: the texts line up with the heading.
     const QMargins column = _scroll->column()->contentsMargins();

@@ -1,5 +1,6 @@
 #include "ui/pages/monitoring/section.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QVBoxLayout>
@@ -63,19 +64,21 @@ Section::Section(QWidget* parent) : QWidget(parent) {
 QString Section::statusWord(EventStatus status) {
     switch (status) {
         case EventStatus::closed:
-            return QStringLiteral("Closed");
+            return QCoreApplication::translate("Texts", "Closed", "a connection's state");
         case EventStatus::ready:
-            return QStringLiteral("Ready");
+            return QCoreApplication::translate("Texts", "Ready", "a connection's state");
         case EventStatus::connecting:
-            return QStringLiteral("Connecting");
+            return QCoreApplication::translate("Texts", "Connecting", "a connection's state");
         case EventStatus::established:
-            return QStringLiteral("Established");
+            return QCoreApplication::translate("Texts", "Established", "a connection's state");
     }
-    return QStringLiteral("Closed");
+    return QCoreApplication::translate("Texts", "Closed", "a connection's state");
 }
 
 QString Section::spokenText(const Service& service) {
-    return QStringLiteral("%1, client %2, %3")
+    return QCoreApplication::translate(
+               "Texts", "%1, client %2, %3",
+               "What a screen reader says of a list entry: program, client, state")
         .arg(cutToShow(service.name), cutToShow(service.client), statusWord(service.status));
 }
 

@@ -2,6 +2,7 @@
 #include "ui/pages/settings/bitrate_limit.h"
 
 #include <QKeyEvent>
+#include <QLocale>
 #include <QLabel>
 #include <QSlider>
 #include <QStyle>
@@ -25,6 +26,9 @@ BitrateLimit::BitrateLimit(BlocEnabledApply* bloc, QWidget* parent)
     QVBoxLayout* layout = sectionColumn(this, _title, 16);
 
     _slider = new QSlider(Qt::Horizontal);
+    // A scale of numbers, like the PIN, runs left to right in every language (its filled part
+    // is drawn on the left).
+    _slider->setLayoutDirection(Qt::LeftToRight);
     // Read with its unit, before anything asks for its accessible interface.
     installAccessibility();
     _slider->setProperty("accessibleValueText", QString());
@@ -112,9 +116,11 @@ QString BitrateLimit::valueText() const {
 }
 
 void BitrateLimit::showValue() {
-    const QString value = QString::number(shownValue(_settingsConfig.sliderValue));
-    _title->setTrailingText(displayText(TextId::BitrateValue).arg(value));
-    _slider->setProperty("accessibleValueText", displayText(TextId::BitrateValue).arg(value));
+    // The rate in the user's digits.
+    const QString value = QLocale().toString(shownValue(_settingsConfig.sliderValue));
+    const QString text = displayText(TextId::BitrateValue).arg(value);
+    _title->setTrailingText(text);
+    _slider->setProperty("accessibleValueText", text);
     if (!_slider->isSliderDown()) return;
     QStyleOptionSlider option;
     option.initFrom(_slider);

@@ -1,5 +1,6 @@
 #include "ui/pages/settings/pairing_code.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -60,13 +61,15 @@ PinNumber::PinNumber(BlocEnabledApply* bloc, QWidget* parent)
     row->setSpacing(8);
     // The digits are one stop for the keyboard, read as the whole PIN.
     _digits = new ReadableGroup;
+    _digits->setLayoutDirection(Qt::LeftToRight);  // a PIN reads left to right in every language
     auto* digitRow = new QHBoxLayout(_digits);
     digitRow->setContentsMargins(4, 4, 4, 4);
     digitRow->setSpacing(8);
     const qsizetype digits = _settingsConfig.pinControllers.size();
     for (qsizetype i = 0; i < digits; ++i) {
         auto* digit = new PairingNumber(_settingsConfig.pinControllers[i]);
-        digit->setAccessibleName(QStringLiteral("PIN digit %1 of %2").arg(i + 1).arg(digits));
+        digit->setAccessibleName(
+            QCoreApplication::translate("Texts", "PIN digit %1 of %2").arg(i + 1).arg(digits));
         digitRow->addWidget(digit);
         connect(_settingsConfig.pinControllers[i], &EditingBuffer::changed, _digits,
                 [this] { _digits->setReading(displayText(TextId::PinRead).arg(spokenPin())); });
