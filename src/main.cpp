@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
                               "Cli",
                               "varnoth: %1; to run the engine without a window, use \"varnoth "
                               "-s\" (see \"varnoth --help\")\n")
-                              .arg(missing));
+                              .arg(missingDisplay()));  // said again, now in the user's language
         return 1;
     }
     if (popup) return runPopupWindow(argc, argv, arguments);

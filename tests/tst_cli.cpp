@@ -416,6 +416,54 @@ private slots:
         QVERIFY(testing::engineRecord(QStringLiteral("startup")).isEmpty());
     }
 
+#ifndef Q_OS_WIN
+    // The command line speaks the user's language (LANGUAGE, as Linux desktops set it), the
+    // command names and the user's own words left as typed; English where it comes first.
+    void commandLineSpeaksTheUsersLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("withoutDisplay");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("German usage") << "de" << QStringList{"--help"} << false << 0
+                                      << "Aufruf:\n  varnoth            das Fenster";
+        QTest::newRow("Japanese, unknown argument")
+            << "ja:en" << QStringList{"--bogus"} << false << 0 << "不明な引数「--bogus」";
+        QTest::newRow("Arabic, a short PIN") << "ar" << QStringList{"-s", "12"} << false << 2
+                                             << "يجب أن يكون رمز الإقران بعد ‎-s ستة أرقام من 0 "
+                                                "إلى 9";
+        QTest::newRow("Russian, no display")
+            << "ru" << QStringList{} << true << 1 << "дисплей не найден";
+        QTest::newRow("English before German")
+            << "en:de" << QStringList{"--help"} << false << 0 << "Usage:";
+    }
+    void commandLineSpeaksTheUsersLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, withoutDisplay);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LANGUAGE"), language);
+        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        env.remove(QStringLiteral("LC_ALL"));
+        env.remove(QStringLiteral("LC_MESSAGES"));
+        if (withoutDisplay) {
+            for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+                env.remove(QLatin1String(name));
+        }
+        process.setProcessEnvironment(env);
+        process.start(program(), arguments);
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitCode(), exitCode);
+        const QString told =
+            QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+        QVERIFY2(told.contains(said), qPrintable(told));
+    }
+#endif
+
 #ifdef Q_OS_WIN
     // The console program beside the windowed one (what cmd and PowerShell run for "varnoth"):
     // the same modes, its words on its own standard streams, its exit code passed on.

@@ -1,5 +1,6 @@
 // Renders the screens to PNG files so that their look can be checked without a display:
 //   QT_QPA_PLATFORM=offscreen render-screens OUTPUT_DIR [--dark]
+// in the language LANGUAGE names (LANGUAGE=ar for the mirrored layout).
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
@@ -10,6 +11,7 @@
 #include "blocs/enabled_apply_bloc.h"
 #include "models/service.h"
 #include "models/settings_config.h"
+#include "services/translations.h"
 #include "services/user_preferences.h"
 #include "ui/alert.h"
 #include "ui/commons/ui_textformfield.h"
@@ -53,6 +55,7 @@ void fillClientList(BlocServices& bloc) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    installTranslations();
     style::applyApplicationLook();
     const QStringList arguments = QApplication::arguments();
     style::setDark(arguments.contains(QStringLiteral("--dark")));
