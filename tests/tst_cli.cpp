@@ -378,53 +378,21 @@ private slots:
 
     // A new user's first tries: a usage that says what there is, and no display said as such
     // (the toolkit would abort with exit 134 and a hint to reinstall).
+    // In the user's language (LANGUAGE, as Linux desktops set it) the command names and the
+    // user's own words stay as typed; English where it comes first.
     void helpAndNoDisplay_data() {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("withoutDisplay");
-        QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QString>("said");
-        QTest::newRow("--help") << QStringList{"--help"} << false << 0 << "varnoth -s -";
-        QTest::newRow("-h") << QStringList{"-h"} << false << 0 << "varnoth -c";
-        QTest::newRow("/? (Windows' own)") << QStringList{"/?"} << false << 0 << "varnoth --hidden";
-        QTest::newRow("window without display") << QStringList{} << true << 1 << "no display";
-        QTest::newRow("popup without display")
-            << QStringList{"multi_window", "1", ""} << true << 1 << "no display";
-    }
-    void helpAndNoDisplay() {
-        QFETCH(QStringList, arguments);
-        QFETCH(bool, withoutDisplay);
-        QFETCH(int, exitCode);
-        QFETCH(QString, said);
-#ifdef Q_OS_WIN
-        if (withoutDisplay) QSKIP("a Windows session always has a display");
-#endif
-        QProcess process;
-        if (withoutDisplay) {
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-                env.remove(QLatin1String(name));
-            process.setProcessEnvironment(env);
-        }
-        process.start(program(), arguments);
-        process.closeWriteChannel();
-        QVERIFY(process.waitForFinished(20000));
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), exitCode);
-        const QString told = QString::fromLocal8Bit(process.readAllStandardOutput() +
-                                                    process.readAllStandardError());
-        QVERIFY2(told.contains(said), qPrintable(told));
-        QVERIFY(testing::engineRecord(QStringLiteral("startup")).isEmpty());
-    }
-
-#ifndef Q_OS_WIN
-    // The command line speaks the user's language (LANGUAGE, as Linux desktops set it), the
-    // command names and the user's own words left as typed; English where it comes first.
-    void commandLineSpeaksTheUsersLanguage_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("withoutDisplay");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("said");
+        QTest::newRow("--help") << "" << QStringList{"--help"} << false << 0 << "varnoth -s -";
+        QTest::newRow("-h") << "" << QStringList{"-h"} << false << 0 << "varnoth -c";
+        QTest::newRow("/? (Windows' own)")
+            << "" << QStringList{"/?"} << false << 0 << "varnoth --hidden";
+        QTest::newRow("window without display") << "" << QStringList{} << true << 1 << "no display";
+        QTest::newRow("popup without display")
+            << "" << QStringList{"multi_window", "1", ""} << true << 1 << "no display";
         QTest::newRow("German usage") << "de" << QStringList{"--help"} << false << 0
                                       << "Aufruf:\n  varnoth            das Fenster";
         QTest::newRow("Japanese, unknown argument")
@@ -437,32 +405,39 @@ private slots:
         QTest::newRow("English before German")
             << "en:de" << QStringList{"--help"} << false << 0 << "Usage:";
     }
-    void commandLineSpeaksTheUsersLanguage() {
+    void helpAndNoDisplay() {
         QFETCH(QString, language);
         QFETCH(QStringList, arguments);
         QFETCH(bool, withoutDisplay);
         QFETCH(int, exitCode);
         QFETCH(QString, said);
+#ifdef Q_OS_WIN
+        if (withoutDisplay) QSKIP("a Windows session always has a display");
+        if (!language.isEmpty()) QSKIP("Windows' display language is the system's, not a variable");
+#endif
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("LANGUAGE"), language);
-        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-        env.remove(QStringLiteral("LC_ALL"));
-        env.remove(QStringLiteral("LC_MESSAGES"));
         if (withoutDisplay) {
             for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
                 env.remove(QLatin1String(name));
+        }
+        if (!language.isEmpty()) {
+            env.insert(QStringLiteral("LANGUAGE"), language);
+            env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+            env.remove(QStringLiteral("LC_ALL"));
+            env.remove(QStringLiteral("LC_MESSAGES"));
         }
         process.setProcessEnvironment(env);
         process.start(program(), arguments);
         process.closeWriteChannel();
         QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), exitCode);
-        const QString told =
-            QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+        const QString told = QString::fromLocal8Bit(process.readAllStandardOutput() +
+                                                    process.readAllStandardError());
         QVERIFY2(told.contains(said), qPrintable(told));
+        QVERIFY(testing::engineRecord(QStringLiteral("startup")).isEmpty());
     }
-#endif
 
 #ifdef Q_OS_WIN
     // The console program beside the windowed one (what cmd and PowerShell run for "varnoth"):
