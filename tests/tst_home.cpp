@@ -633,23 +633,32 @@ private slots:
 
     // Every catalogue, loaded into the real window: the top bar, both pages with a list, the
     // apply-changes dialog and the popup show its texts, and every text has the room it
-    // needs. With VARNOTH_SCREENSHOTS set to a folder, both pages are saved there as PNG.
+    // needs, at the usual size and with the system's text twice as large. With
+    // VARNOTH_SCREENSHOTS set to a folder, the pages, dialog and popup are saved there as PNG.
     void everyLanguageHasRoomEverywhere_data() {
         QTest::addColumn<QString>("language");
+        QTest::addColumn<qreal>("scale");
         const QStringList catalogues =
             QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("varnoth_*.qm")});
         QVERIFY(catalogues.size() >= 10);
         for (const QString& file : catalogues) {
             const QString language = file.mid(8).chopped(3);
-            QTest::newRow(qPrintable(language)) << language;
+            QTest::newRow(qPrintable(language)) << language << 1.0;
+            QTest::newRow(qPrintable(language + " twice as large")) << language << 2.0;
         }
     }
     void everyLanguageHasRoomEverywhere() {
         QFETCH(QString, language);
-        const auto restore = qScopeGuard([] {
+        QFETCH(qreal, scale);
+        const QFont font = QApplication::font();
+        const auto restore = qScopeGuard([&] {
             installLanguage(QStringLiteral("en"));
             QLocale::setDefault(QLocale::system());
+            style::setTextScaleForTesting(1.0);
+            QApplication::setFont(font);
         });
+        style::setTextScaleForTesting(scale);
+        style::applyApplicationLook();
 #ifndef Q_OS_WIN
         // Measured with the glyphs a user sees, not with boxes for missing ones. (Windows has
         // a font for every script; under Wine the offscreen platform knows only a few.)
@@ -669,6 +678,7 @@ private slots:
         const QString shots = qEnvironmentVariable("VARNOTH_SCREENSHOTS");
         const testing::Scenario scenario(twoEntries());
         open(false);
+        app->resize(430 * scale, 530 * scale);
         QVERIFY(listShown(2));
         settle();
         const auto fits = [](QWidget* root) {
@@ -692,7 +702,9 @@ private slots:
         };
         QTRY_COMPARE(states().size(), 2);
         for (const QString& state : states()) QVERIFY2(words.contains(state), qPrintable(state));
-        if (!shots.isEmpty()) QVERIFY(app->grab().save(shots + "/monitoring-" + language + ".png"));
+        // The pictures at the usual size.
+        const bool shoot = !shots.isEmpty() && scale == 1.0;
+        if (shoot) QVERIFY(app->grab().save(shots + "/monitoring-" + language + ".png"));
         QTest::mouseClick(home()->settingsButton(), Qt::LeftButton);
         QTRY_VERIFY(settingsPage());
         settle();
@@ -702,12 +714,12 @@ private slots:
         QCOMPARE(settingsPage()->bitrateSection()->valueText(),
                  displayText(TextId::BitrateValue).arg(QLocale(language).toString(100)));
         QTRY_COMPARE(fits(app.get()), QString());
-        if (!shots.isEmpty()) QVERIFY(app->grab().save(shots + "/settings-" + language + ".png"));
+        if (shoot) QVERIFY(app->grab().save(shots + "/settings-" + language + ".png"));
         SettingsAlertDialog* dialog = leaveSettingsWithAnEdit();
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->isVisible());
         QTRY_COMPARE(fits(dialog), QString());
-        if (!shots.isEmpty()) QVERIFY(dialog->grab().save(shots + "/dialog-" + language + ".png"));
+        if (shoot) QVERIFY(dialog->grab().save(shots + "/dialog-" + language + ".png"));
         dialog->reject();
         PopupMenu popup(1, QJsonObject{{"started", true}}, nullptr);
         popup.show();
@@ -716,7 +728,7 @@ private slots:
         QVERIFY(popup.content()->width() >= needs.width() &&
                 popup.content()->height() >= needs.height());
         QTRY_COMPARE(fits(&popup), QString());
-        if (!shots.isEmpty()) QVERIFY(popup.grab().save(shots + "/popup-" + language + ".png"));
+        if (shoot) QVERIFY(popup.grab().save(shots + "/popup-" + language + ".png"));
         app.reset();
     }
 
