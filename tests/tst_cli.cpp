@@ -378,8 +378,9 @@ private slots:
 
     // A new user's first tries: a usage that says what there is, and no display said as such
     // (the toolkit would abort with exit 134 and a hint to reinstall).
-    // In the user's language (LANGUAGE, as Linux desktops set it) the command names and the
-    // user's own words stay as typed; English where it comes first.
+    // In the user's language (LANGUAGE, as Linux desktops set it; on Windows the display
+    // language) the command names and the user's own words stay as typed; English where it
+    // comes first.
     void helpAndNoDisplay_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("arguments");
@@ -394,7 +395,7 @@ private slots:
         QTest::newRow("popup without display")
             << "" << QStringList{"multi_window", "1", ""} << true << 1 << "no display";
         QTest::newRow("German usage") << "de" << QStringList{"--help"} << false << 0
-                                      << "Aufruf:\n  varnoth            das Fenster";
+                                      << "varnoth            das Fenster: startet die Engine";
         QTest::newRow("Japanese, unknown argument")
             << "ja:en" << QStringList{"--bogus"} << false << 0 << "不明な引数「--bogus」";
         QTest::newRow("Arabic, a short PIN") << "ar" << QStringList{"-s", "12"} << false << 2
@@ -413,7 +414,14 @@ private slots:
         QFETCH(QString, said);
 #ifdef Q_OS_WIN
         if (withoutDisplay) QSKIP("a Windows session always has a display");
-        if (!language.isEmpty()) QSKIP("Windows' display language is the system's, not a variable");
+        // Windows' display language comes from the system: under Wine, from the locale the
+        // program starts with. Read back through a pipe in the child's code page, only plain
+        // ASCII compares.
+        const QHash<QString, QString> windowsLocales{{"de", "de_DE.UTF-8"},
+                                                     { "en:de",
+                                                       "en_US.UTF-8" }};
+        if (!language.isEmpty() && !windowsLocales.contains(language))
+            QSKIP("read back in another code page");
 #endif
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -422,10 +430,15 @@ private slots:
                 env.remove(QLatin1String(name));
         }
         if (!language.isEmpty()) {
+#ifdef Q_OS_WIN
+            env.insert(QStringLiteral("LANG"), windowsLocales.value(language));
+            env.insert(QStringLiteral("LC_ALL"), windowsLocales.value(language));
+#else
             env.insert(QStringLiteral("LANGUAGE"), language);
             env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
             env.remove(QStringLiteral("LC_ALL"));
             env.remove(QStringLiteral("LC_MESSAGES"));
+#endif
         }
         process.setProcessEnvironment(env);
         process.start(program(), arguments);
