@@ -750,6 +750,19 @@ private slots:
         auto* toggle = app->findChild<UISwitch*>();
         QVERIFY(toggle);
         QVERIFY(x(toggle) < x(home()->settingsButton()));
+        // On, its thumb is at the end of the line: on the left.
+        QVERIFY(toggle->value());
+        const QImage knob = toggle->grab().toImage();
+        const QRgb thumb = style::colors().onAccent.rgb();
+        int left = 0, right = 0;
+        for (int y = 0; y < knob.height(); ++y) {
+            for (int x = 0; x < knob.width(); ++x) {
+                if ((knob.pixel(x, y) | 0xFF000000) == thumb)
+                    ++(x < knob.width() / 2 ? left : right);
+            }
+        }
+        QVERIFY2(left > 2 * right,
+                 qPrintable(QStringLiteral("%1 left, %2 right").arg(left).arg(right)));
         QVERIFY(x(home()->monitoringButton()) > app->width() / 2);
         // An entry's name is drawn at the right of its line, beside its icon.
         QTRY_COMPARE(qobject_cast<MonitoringPage*>(home()->page())->sections().size(), 2);

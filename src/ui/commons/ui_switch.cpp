@@ -99,7 +99,8 @@ void UISwitch::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(track.adjusted(0.5, 0.5, -0.5, -0.5), track.height() / 2, track.height() / 2);
 
     const qreal d = height() - 4;
-    const QRectF thumb(_value ? width() - d - 2 : 2, 2, d, d);
+    // On is towards the end of the line: the right, or the left in a right-to-left window.
+    const QRectF thumb(_value != isRightToLeft() ? width() - d - 2 : 2, 2, d, d);
     p.setBrush(_value ? onThumb : offThumb);
     p.setPen(QPen(contrast ? colours.color(QPalette::WindowText) : ours.outline, 1));
     p.drawEllipse(thumb);
