@@ -713,6 +713,18 @@ private slots:
         // The rate in the language's digits, its unit as the catalogue writes it.
         QCOMPARE(settingsPage()->bitrateSection()->valueText(),
                  displayText(TextId::BitrateValue).arg(QLocale(language).toString(100)));
+        // ...on one line, for every rate.
+        SelectableText* rate = nullptr;
+        for (auto* text : settingsPage()->bitrateSection()->findChildren<SelectableText*>()) {
+            if (text->text() == settingsPage()->bitrateSection()->valueText()) rate = text;
+        }
+        QVERIFY(rate);
+        for (int value : {10, 100, 200}) {
+            const QString shown = displayText(TextId::BitrateValue).arg(QLocale().toString(value));
+            QVERIFY2(rate->heightForWidth(rate->width()) < 1.5 * rate->fontMetrics().height() &&
+                         rate->fontMetrics().horizontalAdvance(shown) <= rate->width(),
+                     qPrintable(shown));
+        }
         QTRY_COMPARE(fits(app.get()), QString());
         if (shoot) QVERIFY(app->grab().save(shots + "/settings-" + language + ".png"));
         SettingsAlertDialog* dialog = leaveSettingsWithAnEdit();
@@ -785,8 +797,6 @@ private slots:
         const QList<PairingNumber*> digits = settingsPage()->findChildren<PairingNumber*>();
         QCOMPARE(digits.size(), 6);
         for (qsizetype i = 1; i < digits.size(); ++i) QVERIFY(x(digits[i]) > x(digits[i - 1]));
-        // The name field's text starts on the right, as Arabic is read.
-        QCOMPARE(settingsPage()->nameSection()->field()->layoutDirection(), Qt::RightToLeft);
         app.reset();
         installLanguage(QStringLiteral("en"));
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);

@@ -23,6 +23,11 @@ BitrateLimit::BitrateLimit(BlocEnabledApply* bloc, QWidget* parent)
       _settingsConfig(SettingsConfig::instance()),
       _blocEnabledApply(bloc) {
     _title = new SectionTitle(IconKind::twoWayArrows, displayText(TextId::Bitrate));
+    // Every rate the slider can show, as the language writes it, fits on the line.
+    QStringList rates;
+    for (int rate = kMinimum; rate <= kMaximum; rate += kStep)
+        rates << displayText(TextId::BitrateValue).arg(QLocale().toString(rate));
+    _title->setTrailingRoom(rates);
     QVBoxLayout* layout = sectionColumn(this, _title, 16);
 
     _slider = new QSlider(Qt::Horizontal);

@@ -1,5 +1,6 @@
 #include "ui/pages/settings/section_title.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -28,6 +29,15 @@ void SectionTitle::setTrailingText(const QString& text) {
         static_cast<QHBoxLayout*>(layout())->addWidget(_trailing);
     }
     _trailing->setText(text);
+}
+
+void SectionTitle::setTrailingRoom(const QStringList& texts) {
+    if (!_trailing) setTrailingText(QString());
+    const QFontMetrics metrics(_trailing->font());
+    int widest = 0;
+    for (const QString& text : texts) widest = std::max(widest, metrics.horizontalAdvance(text));
+    // A little over the measure: the text is laid out, not just measured.
+    _trailing->setFixedWidth(std::max(style::scaled(90), widest + metrics.averageCharWidth()));
 }
 
 QString SectionTitle::trailingText() const {

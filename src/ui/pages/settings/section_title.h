@@ -18,6 +18,9 @@ class SectionTitle : public QWidget {
 public:
     SectionTitle(IconKind icon, const QString& label, QWidget* parent = nullptr);
     void setTrailingText(const QString& text);
+    // Keeps room at the right end for the widest of `texts` on one line, whichever shows, so
+    // that the title does not move as the text changes.
+    void setTrailingRoom(const QStringList& texts);
     QString trailingText() const;
 
 private:
