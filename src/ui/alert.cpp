@@ -1,5 +1,6 @@
 #include "ui/alert.h"
 
+#include <algorithm>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QGuiApplication>
@@ -76,7 +77,16 @@ SettingsAlertDialog::SettingsAlertDialog(EditingBuffer* nameController,
             announce(parentWidget() ? parentWidget() : this, displayText(TextId::SettingsApplied));
         closeByButton();
     });
-    setFixedWidth(style::scaled(340));
+    // Wide enough for both buttons whatever their words ("Übernehmen") and the font (a
+    // synthesized semibold can measure wider than the hint the style sheet gives).
+    for (QPushButton* button : {_no, _apply}) {
+        button->setMinimumWidth(std::max({button->minimumWidth(), button->sizeHint().width(),
+                                          button->minimumSizeHint().width()}));
+    }
+    const QMargins margins = layout->contentsMargins();
+    const int buttonsNeed = _no->minimumWidth() + buttons->spacing() + _apply->minimumWidth() +
+                            margins.left() + margins.right();
+    setFixedWidth(std::max(style::scaled(340), buttonsNeed));
     _apply->setDefault(true);
     _apply->setFocus();
 }
