@@ -522,7 +522,7 @@ Try again with the switch at the top right.</source>
     </message>
     <message>
         <source>%1 left %2</source>
-        <translation>غادر %1 %2</translation>
+        <translation>%1 غادر %2</translation>
     </message>
     <message>
         <source>A client</source>
