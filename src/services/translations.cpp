@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
 namespace {
@@ -37,15 +38,17 @@ QString translationLanguage(const QStringList& uiLanguages, const QString& folde
 }
 
 void installLanguage(const QString& language, const QString& folder) {
-    static QList<QTranslator*> installed;
-    for (QTranslator* translator : std::as_const(installed)) {
+    // Owned by the application, so that they go with it; remembered to be replaced.
+    static QList<QPointer<QTranslator>> installed;
+    for (const QPointer<QTranslator>& translator : std::as_const(installed)) {
+        if (!translator) continue;
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
     installed.clear();
     if (language != QLatin1String("en")) {
         for (const QString& base : {QStringLiteral("varnoth_"), QStringLiteral("qtbase_")}) {
-            auto* translator = new QTranslator;
+            auto* translator = new QTranslator(QCoreApplication::instance());
             // Qt's own catalogue is named by the bare language where no regional one exists.
             if (translator->load(base + language, folder) ||
                 translator->load(base + language.section(u'_', 0, 0), folder)) {
