@@ -88,7 +88,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://varnoth.com/desktop")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The toolkit's Wayland platform: without it a Wayland session runs the window through
 # XWayland, where there is one.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# ...and Qt's own translations (the buttons and menus Qt draws) in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 # Japanese, Korean and Chinese texts need a font for their script; fontconfig finds it.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fonts-noto-cjk")
 # Folders 0755 and files 0644 / 0755 as Debian expects, whatever the build user's umask.

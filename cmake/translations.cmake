@@ -1,6 +1,6 @@
 # The catalogues of the user's languages (translations/varnoth_<language>.ts, kept in the
-# repository) compiled by lrelease and built into the program at :/i18n, beside Qt's own
-# catalogues for the same languages. The tools and Qt's catalogues are the build machine's
+# repository) compiled by lrelease and built into the program at :/i18n; for Windows also Qt's
+# own catalogues for the same languages. The tools and Qt's catalogues are the build machine's
 # (Debian's qt6-l10n-tools and qt6-translations-l10n), for the Windows build too.
 set(VARNOTH_LANGUAGES de fr es pt_BR it ja ko zh_CN ru ar)
 
@@ -33,7 +33,12 @@ foreach(_language IN LISTS VARNOTH_LANGUAGES)
         COMMAND ${VARNOTH_LRELEASE} -silent ${_ts} -qm ${_i18n}/varnoth_${_language}.qm
         DEPENDS ${_ts} VERBATIM)
     list(APPEND _qm_files ${_i18n}/varnoth_${_language}.qm)
-    # Qt names a catalogue by the bare language where there is no regional one.
+    # Qt's own: built in on Windows, where Qt brings none; on Linux the system's, as Debian
+    # ships them (a copy built in would be an embedded copy of Qt's data). Qt names a
+    # catalogue by the bare language where there is no regional one.
+    if(NOT WIN32)
+        continue()
+    endif()
     string(REGEX REPLACE "_.*" "" _bare ${_language})
     foreach(_name IN ITEMS ${_language} ${_bare})
         if(EXISTS ${VARNOTH_QT_TRANSLATIONS}/qtbase_${_name}.qm)

@@ -2,6 +2,7 @@
 // the language chosen from the user's list as a desktop user expects.
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
@@ -85,7 +86,8 @@ private slots:
         QCOMPARE(translationLanguage(uiLanguages, QStringLiteral(":/i18n")), shown);
     }
 
-    // Every catalogue of the repository is built in, with Qt's own for the same language.
+    // Every catalogue of the repository is built in, with Qt's own for the same language
+    // (built in on Windows, the system's elsewhere).
     void everyCatalogueIsBuiltIn() {
         QStringList sources = QDir(kSources).entryList({QStringLiteral("varnoth_*.ts")});
         QVERIFY(sources.size() >= 10);
@@ -94,11 +96,16 @@ private slots:
             QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("varnoth_*.qm")});
         for (QString& name : builtIn) name = name.chopped(3);
         QCOMPARE(builtIn, sources);
+#ifdef Q_OS_WIN
+        const QString qts = QStringLiteral(":/i18n");
+#else
+        const QString qts = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
         for (const QString& name : std::as_const(sources)) {
             const QString language = name.mid(8);
-            QVERIFY2(QFile::exists(":/i18n/qtbase_" + language + ".qm") ||
-                         QFile::exists(":/i18n/qtbase_" + language.section(u'_', 0, 0) + ".qm"),
-                     qPrintable(language));
+            QVERIFY2(QFile::exists(qts + "/qtbase_" + language + ".qm") ||
+                         QFile::exists(qts + "/qtbase_" + language.section(u'_', 0, 0) + ".qm"),
+                     qPrintable(qts + ": " + language));
         }
     }
 

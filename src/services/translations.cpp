@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QTranslator>
@@ -49,9 +50,14 @@ void installLanguage(const QString& language, const QString& folder) {
     if (language != QLatin1String("en")) {
         for (const QString& base : {QStringLiteral("varnoth_"), QStringLiteral("qtbase_")}) {
             auto* translator = new QTranslator(QCoreApplication::instance());
-            // Qt's own catalogue is named by the bare language where no regional one exists.
+            // Qt's own catalogue is built in on Windows and the system's elsewhere; it is
+            // named by the bare language where no regional one exists.
+            const QString system = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
             if (translator->load(base + language, folder) ||
-                translator->load(base + language.section(u'_', 0, 0), folder)) {
+                translator->load(base + language.section(u'_', 0, 0), folder) ||
+                (base != QLatin1String("varnoth_") &&
+                 (translator->load(base + language, system) ||
+                  translator->load(base + language.section(u'_', 0, 0), system)))) {
                 QCoreApplication::installTranslator(translator);
                 installed << translator;
             } else {
