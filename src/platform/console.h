@@ -19,6 +19,10 @@ QString readSecretLine(const QString& prompt);
 // Windows console in UTF-16 (its code page may not have the characters), elsewhere in the
 // system's encoding. Flushed.
 void writeText(std::FILE* stream, const QString& text);
+// One line of the program's own, "varnoth: <message>", written as above.
+inline void writeMessage(std::FILE* stream, const QString& message) {
+    writeText(stream, QStringLiteral("varnoth: %1\n").arg(message));
+}
 
 #ifdef _WIN32
 // The console program beside the windowed one (Windows' varnoth.com, which cmd and PowerShell

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QTranslator>
+#include <utility>
 
 namespace {
 // Every catalogue says which way its language is written; Qt's own catalogue for the language
@@ -48,16 +49,22 @@ void installLanguage(const QString& language, const QString& folder) {
     }
     installed.clear();
     if (language != QLatin1String("en")) {
-        for (const QString& base : {QStringLiteral("varnoth_"), QStringLiteral("qtbase_")}) {
+        // Qt's own catalogue is built in on Windows and the system's elsewhere; it is named by
+        // the bare language where no regional one exists.
+        const QStringList names{language, language.section(u'_', 0, 0)};
+        const QStringList qtFolders{folder, QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+        for (const auto& [base, folders] :
+             {std::pair{QStringLiteral("varnoth_"), QStringList{folder}},
+              std::pair{QStringLiteral("qtbase_"), qtFolders}}) {
             auto* translator = new QTranslator(QCoreApplication::instance());
-            // Qt's own catalogue is built in on Windows and the system's elsewhere; it is
-            // named by the bare language where no regional one exists.
-            const QString system = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-            if (translator->load(base + language, folder) ||
-                translator->load(base + language.section(u'_', 0, 0), folder) ||
-                (base != QLatin1String("varnoth_") &&
-                 (translator->load(base + language, system) ||
-                  translator->load(base + language.section(u'_', 0, 0), system)))) {
+            const auto loaded = [&] {
+                for (const QString& in : folders) {
+                    for (const QString& name : names)
+                        if (translator->load(base + name, in)) return true;
+                }
+                return false;
+            };
+            if (loaded()) {
                 QCoreApplication::installTranslator(translator);
                 installed << translator;
             } else {

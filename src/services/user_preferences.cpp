@@ -114,7 +114,7 @@ void UserPreferences::init() {
                                  .arg(QDir::toNativeSeparators(storeFile), problem);
         loadProblems << text;
         LogEditor().saveLine(QStringLiteral("[user_preferences] ") + LogEditor::escaped(text));
-        writeText(stderr, QStringLiteral("varnoth: %1\n").arg(text));
+        writeMessage(stderr, text);
         firstInstalled = false;
         name = defaultName = machineName();
         pinNumber = randomPin(pinLength);
@@ -140,7 +140,7 @@ void UserPreferences::init() {
                                .arg(copy));
         loadProblems << text;
         LogEditor().saveLine(QStringLiteral("[user_preferences] ") + LogEditor::escaped(text));
-        writeText(stderr, QStringLiteral("varnoth: %1\n").arg(text));
+        writeMessage(stderr, text);
         QMap<QString, QVariant> readable;
         for (const QString& key : _pref->allKeys()) readable.insert(key, _pref->value(key));
         const QString file = _pref->fileName();
@@ -204,7 +204,7 @@ void UserPreferences::init() {
                                    .arg(copy));
             loadProblems << text;
             log.saveLine(QStringLiteral("[user_preferences] ") + LogEditor::escaped(text));
-            writeText(stderr, QStringLiteral("varnoth: %1\n").arg(text));
+            writeMessage(stderr, text);
         }
     }
     saveData();

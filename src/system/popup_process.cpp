@@ -18,7 +18,7 @@ int runPopupWindow(int& argc, char** argv, const QStringList& arguments) {
     try {
         popup = parsePopupArguments(arguments);
     } catch (const std::invalid_argument& e) {
-        writeText(stderr, QStringLiteral("varnoth: %1\n").arg(QString::fromUtf8(e.what())));
+        writeMessage(stderr, QString::fromUtf8(e.what()));
         return 1;
     }
     if (popup.windowId >= 2) return 0;  // only ids up to 1 show a screen
@@ -28,7 +28,7 @@ int runPopupWindow(int& argc, char** argv, const QStringList& arguments) {
     style::applyApplicationLook();
     WindowChannel channel(popup.windowId);
     if (!channel.listen()) {
-        writeText(stderr, QStringLiteral("varnoth: %1\n").arg(channel.listenError()));
+        writeMessage(stderr, channel.listenError());
         return 1;
     }
     PopupMenu menu(popup.windowId, popup.args, &channel);

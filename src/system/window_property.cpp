@@ -20,7 +20,7 @@
 
 namespace {
 void fail(const QString& message, int code = 1) {
-    writeText(stderr, QStringLiteral("varnoth: %1\n").arg(message));
+    writeMessage(stderr, message);
     QCoreApplication::exit(code);
 }
 bool isSixDigits(const QString& pin) {

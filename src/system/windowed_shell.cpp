@@ -43,8 +43,7 @@ void bringRunningWindowForward(qint64 pid) {
 WindowedShell::WindowedShell(QObject* parent)
     : QObject(parent), _root(new App), _channel(std::make_unique<WindowChannel>(0)) {
     WindowManager::instance().setContent(_root);
-    if (!_channel->listen())
-        writeText(stderr, QStringLiteral("varnoth: %1\n").arg(_channel->listenError()));
+    if (!_channel->listen()) writeMessage(stderr, _channel->listenError());
     _popups = std::make_unique<PopupHost>(_root->context(), _channel.get());
     SystemTray::instance().otherEvent = [popups = _popups.get()](const QString& event) {
         if (event == QLatin1String("middle-click") || event == QLatin1String("quick-controls"))
@@ -79,7 +78,7 @@ int WindowedShell::run(int& argc, char** argv, const std::function<void(QWidget*
         if (const int code = property.init(hidden); code != 0) {
             const InstanceLock::Owner other = property.otherCopy().value_or(InstanceLock::Owner{});
             const QString text = WindowsProperty::refusal(other, InstanceLock::Kind::window);
-            writeText(stderr, QStringLiteral("varnoth: %1\n").arg(text));
+            writeMessage(stderr, text);
             if (other.kind == InstanceLock::Kind::window) {
                 bringRunningWindowForward(other.pid);
             } else if (QGuiApplication::platformName() == QLatin1String("windows")) {
@@ -92,7 +91,7 @@ int WindowedShell::run(int& argc, char** argv, const std::function<void(QWidget*
         }
     } catch (const std::exception& e) {
         const QString reason = QString::fromUtf8(e.what());
-        writeText(stderr, QStringLiteral("varnoth: %1\n").arg(reason));
+        writeMessage(stderr, reason);
         WindowManager::instance().close();
         // A windowed program has no console on Windows: say it in a box too.
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
