@@ -11,9 +11,15 @@ dpkg-query -W -f='${Status}' clang-14 2>/dev/null | grep -q "install ok installe
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q clang-14 libclang-rt-14-dev
 }
 dir="$root/build-fuzz"
+mkdir -p "$dir"
 CC=clang-14 CXX=clang++-14 "$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVARNOTH_FUZZ=ON -DVARNOTH_SANITIZE=ON -DVARNOTH_BUILD_TESTS=OFF -DVARNOTH_BUILD_BENCH=OFF \
-    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
+    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >"$dir/build.log" 2>&1 || {
+    # Quiet when it builds; the whole log when it does not.
+    cat "$dir/build.log" >&2
+    echo "fuzz targets did not build" >&2
+    exit 1
+}
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export QT_QPA_PLATFORM=offscreen
 for target in status formatter startup_text frames; do

@@ -27,6 +27,16 @@ QString catalogueFor(const QString& uiLanguage, const QString& folder) {
     }
     return QString();
 }
+
+// The first of the names found in the first folder that has one.
+bool loadFirst(QTranslator& translator, const QString& base, const QStringList& names,
+               const QStringList& folders) {
+    for (const QString& folder : folders) {
+        for (const QString& name : names)
+            if (translator.load(base + name, folder)) return true;
+    }
+    return false;
+}
 }  // namespace
 
 QString translationLanguage(const QStringList& uiLanguages, const QString& folder) {
@@ -53,18 +63,10 @@ void installLanguage(const QString& language, const QString& folder) {
         // the bare language where no regional one exists.
         const QStringList names{language, language.section(u'_', 0, 0)};
         const QStringList qtFolders{folder, QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
-        for (const auto& [base, folders] :
-             {std::pair{QStringLiteral("varnoth_"), QStringList{folder}},
-              std::pair{QStringLiteral("qtbase_"), qtFolders}}) {
+        for (const auto& catalogue : {std::pair{QStringLiteral("varnoth_"), QStringList{folder}},
+                                      std::pair{QStringLiteral("qtbase_"), qtFolders}}) {
             auto* translator = new QTranslator(QCoreApplication::instance());
-            const auto loaded = [&] {
-                for (const QString& in : folders) {
-                    for (const QString& name : names)
-                        if (translator->load(base + name, in)) return true;
-                }
-                return false;
-            };
-            if (loaded()) {
+            if (loadFirst(*translator, catalogue.first, names, catalogue.second)) {
                 QCoreApplication::installTranslator(translator);
                 installed << translator;
             } else {
