@@ -92,8 +92,8 @@ QList<Read> withRole(const QList<Read>& all, QAccessible::Role role) {
 }
 
 // The shown texts of `root` and its children that lack the room they need (cut, or drawn
-// over their neighbours), as "Class 'text': has WxH, needs WxH".
-QStringList textsWithoutRoom(QWidget* root) {
+// over their neighbours), as "Class 'text': has WxH, needs WxH; ..."; empty when all fit.
+QString textsWithoutRoom(QWidget* root) {
     QStringList cut;
     QList<QWidget*> all = root->findChildren<QWidget*>();
     all.prepend(root);
@@ -127,7 +127,20 @@ QStringList textsWithoutRoom(QWidget* root) {
                        .arg(needs.height());
         }
     }
-    return cut;
+    return cut.join(QStringLiteral("; "));
+}
+
+// The popup's window has a size of its own: "has WxH, needs WxH" when its content is given
+// less than it needs; empty when it has room.
+QString popupShortOfRoom(PopupMenu& popup) {
+    const QSize has = popup.content()->size();
+    const QSize needs = popup.content()->minimumSizeHint();
+    if (has.width() >= needs.width() && has.height() >= needs.height()) return QString();
+    return QStringLiteral("has %1x%2, needs %3x%4")
+        .arg(has.width())
+        .arg(has.height())
+        .arg(needs.width())
+        .arg(needs.height());
 }
 
 using testing::contrast;
@@ -599,35 +612,23 @@ private slots:
         open(false);
         app->resize(430 * scale, 530 * scale);
         QTRY_VERIFY(qobject_cast<MonitoringPage*>(home()->page()));
-        QTRY_VERIFY2(textsWithoutRoom(app.get()).isEmpty(),
-                     qPrintable(textsWithoutRoom(app.get()).join(QStringLiteral("; "))));
+        QTRY_COMPARE(textsWithoutRoom(app.get()), QString());
         QTest::mouseClick(home()->settingsButton(), Qt::LeftButton);
         QTRY_VERIFY(settingsPage());
         settle();
         auto* version = settingsPage()->findChild<QLabel*>(QStringLiteral("versionLine"));
         QCOMPARE(version->font().pointSizeF(), 10.5 * scale * 11 / 14);
-        QTRY_VERIFY2(textsWithoutRoom(app.get()).isEmpty(),
-                     qPrintable(textsWithoutRoom(app.get()).join(QStringLiteral("; "))));
+        QTRY_COMPARE(textsWithoutRoom(app.get()), QString());
         SettingsAlertDialog* dialog = leaveSettingsWithAnEdit();
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->isVisible());
-        QTRY_VERIFY2(textsWithoutRoom(dialog).isEmpty(),
-                     qPrintable(textsWithoutRoom(dialog).join(QStringLiteral("; "))));
+        QTRY_COMPARE(textsWithoutRoom(dialog), QString());
         dialog->reject();
-        // The popup's window has a size of its own: its content must have room in it.
         PopupMenu popup(1, QJsonObject{{"started", true}}, nullptr);
         popup.show();
         QVERIFY(QTest::qWaitForWindowExposed(&popup));
-        const QSize needs = popup.content()->minimumSizeHint();
-        QVERIFY2(popup.content()->width() >= needs.width() &&
-                     popup.content()->height() >= needs.height(),
-                 qPrintable(QStringLiteral("%1x%2 for %3x%4")
-                                .arg(popup.content()->width())
-                                .arg(popup.content()->height())
-                                .arg(needs.width())
-                                .arg(needs.height())));
-        QTRY_VERIFY2(textsWithoutRoom(&popup).isEmpty(),
-                     qPrintable(textsWithoutRoom(&popup).join(QStringLiteral("; "))));
+        QCOMPARE(popupShortOfRoom(popup), QString());
+        QTRY_COMPARE(textsWithoutRoom(&popup), QString());
         app.reset();
     }
 
@@ -681,11 +682,7 @@ private slots:
         app->resize(430 * scale, 530 * scale);
         QVERIFY(listShown(2));
         settle();
-        const auto fits = [](QWidget* root) {
-            const QStringList cut = textsWithoutRoom(root);
-            return cut.isEmpty() ? QString() : cut.join(QStringLiteral("; "));
-        };
-        QTRY_COMPARE(fits(app.get()), QString());
+        QTRY_COMPARE(textsWithoutRoom(app.get()), QString());
         // The catalogue's texts are the ones shown: the entries' state words.
         QStringList words;
         for (const char* word : {"Closed", "Ready", "Connecting", "Established"}) {
@@ -725,21 +722,19 @@ private slots:
                          rate->fontMetrics().horizontalAdvance(shown) <= rate->width(),
                      qPrintable(shown));
         }
-        QTRY_COMPARE(fits(app.get()), QString());
+        QTRY_COMPARE(textsWithoutRoom(app.get()), QString());
         if (shoot) QVERIFY(app->grab().save(shots + "/settings-" + language + ".png"));
         SettingsAlertDialog* dialog = leaveSettingsWithAnEdit();
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->isVisible());
-        QTRY_COMPARE(fits(dialog), QString());
+        QTRY_COMPARE(textsWithoutRoom(dialog), QString());
         if (shoot) QVERIFY(dialog->grab().save(shots + "/dialog-" + language + ".png"));
         dialog->reject();
         PopupMenu popup(1, QJsonObject{{"started", true}}, nullptr);
         popup.show();
         QVERIFY(QTest::qWaitForWindowExposed(&popup));
-        const QSize needs = popup.content()->minimumSizeHint();
-        QVERIFY(popup.content()->width() >= needs.width() &&
-                popup.content()->height() >= needs.height());
-        QTRY_COMPARE(fits(&popup), QString());
+        QCOMPARE(popupShortOfRoom(popup), QString());
+        QTRY_COMPARE(textsWithoutRoom(&popup), QString());
         if (shoot) QVERIFY(popup.grab().save(shots + "/popup-" + language + ".png"));
         app.reset();
     }

@@ -10,8 +10,8 @@
 #include <cstring>
 
 #include "models/text_limit.h"
-#include "services/clock.h"
 #include "platform/console.h"
+#include "services/clock.h"
 
 LogHealth& LogHealth::instance() {
     static LogHealth* health = new LogHealth;
@@ -24,7 +24,6 @@ void LogHealth::report(const QString& path, const QString& reason) {
     writeText(stderr,
               QCoreApplication::translate("Texts", "varnoth: the log cannot be written: %1\n")
                   .arg(_failure));
-    std::fflush(stderr);
     emit failed(_failure);
 }
 

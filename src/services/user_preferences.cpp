@@ -10,10 +10,10 @@
 #include <cstdio>
 
 #include "models/text_limit.h"
+#include "platform/console.h"
 #include "platform/private_store.h"
 #include "services/log_editor.h"
 #include "services/secure_random.h"
-#include "platform/console.h"
 
 UserPreferences* UserPreferences::_userPref = nullptr;
 QString (*UserPreferences::hostName)() = [] { return QHostInfo::localHostName(); };

@@ -4,14 +4,14 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/console.h"
 #include "platform/display.h"
 #include "platform/host_bond.h"
 #include "platform/window_channel.h"
+#include "services/translations.h"
 #include "system/window_property.h"
 #include "ui/commons/style.h"
 #include "ui/system_tray/popup_menu.h"
-#include "platform/console.h"
-#include "services/translations.h"
 
 int runPopupWindow(int& argc, char** argv, const QStringList& arguments) {
     PopupArguments popup;

@@ -7,18 +7,18 @@
 #include <cstdio>
 
 #include "home.h"
+#include "platform/console.h"
 #include "platform/diagnostics.h"
 #include "platform/termination.h"
 #include "platform/tray_facility.h"
 #include "platform/window_channel.h"
 #include "platform/window_manager.h"
+#include "services/translations.h"
 #include "system/popup_host.h"
 #include "system/system_tray.h"
 #include "system/window_property.h"
 #include "ui/commons/style.h"
 #include "ui/display_texts.h"
-#include "platform/console.h"
-#include "services/translations.h"
 
 namespace {
 

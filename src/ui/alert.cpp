@@ -1,6 +1,5 @@
 #include "ui/alert.h"
 
-#include <algorithm>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QGuiApplication>
@@ -8,6 +7,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "models/editing_buffer.h"
 #include "ui/pages/settings/apply_settings.h"

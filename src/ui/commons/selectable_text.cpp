@@ -1,7 +1,5 @@
 #include "ui/commons/selectable_text.h"
 
-#include <QStyle>
-
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -11,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 #include "ui/commons/accessibility.h"
 #include "ui/commons/style.h"

@@ -2,8 +2,8 @@
 #include "ui/pages/settings/bitrate_limit.h"
 
 #include <QKeyEvent>
-#include <QLocale>
 #include <QLabel>
+#include <QLocale>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
