@@ -22,6 +22,12 @@ namespace testing {
 
 // Gives the test process a home of its own, so that the preferences store and the log never
 // touch the real user's, and records what the stand-in engine is given.
+// A text from outside as every reader is given it: between FIRST STRONG ISOLATE and POP
+// DIRECTIONAL ISOLATE.
+inline QString isolated(const QString& text) {
+    return QChar(0x2068) + text + QChar(0x2069);
+}
+
 inline QTemporaryDir& isolatedHome() {
     static QTemporaryDir dir;
     return dir;

@@ -12,7 +12,9 @@
 #include "models/text_limit.h"
 #include "services/core.h"
 #include "services/log_editor.h"
+#include "services/translations.h"
 #include "services/user_preferences.h"
+#include "support/engine_messages.h"
 #include "test_support.h"
 
 class TestCore : public QObject {
@@ -302,6 +304,68 @@ private slots:
         QVERIFY(core.monitoringProblem().isEmpty());
         // Only the engine's own loopback address is ever asked.
         QCOMPARE(core.webSocket->peerAddress(), QHostAddress(QHostAddress::LocalHost));
+    }
+
+    // The log is the program's record, read by whoever helps and searched by its words: the
+    // same troubles give the same lines whatever language the user reads, while what the user
+    // is shown follows their language.
+    void logIsTheSameInEveryLanguage() {
+        const auto restore = qScopeGuard([this] {
+            installLanguage(QStringLiteral("en"));
+            testing::clearPreferences();
+            prefs.init();
+        });
+        QMap<QString, QStringList> logs;
+        QMap<QString, QString> shown;
+        for (const QString& language :
+             {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("ar")}) {
+            installLanguage(language);
+            testing::clearPreferences();  // the copy aside gets the same name each time
+            testing::clearLog();
+            // A stored bit rate that is not a number.
+            {
+                QSettings store;
+                store.setValue(UserPreferences::kBitrateKey, QStringLiteral("fast"));
+            }
+            prefs.init();
+            // An engine that refuses the admin key.
+            qputenv("VARNOTH_ENGINE_REFUSE_AUTH", "1");
+            QSignalSpy problem(&core, &Core::monitoringProblemChanged);
+            core.startup({});
+            QVERIFY(problem.wait(5000));
+            qunsetenv("VARNOTH_ENGINE_REFUSE_AUTH");
+            shown.insert(language, core.monitoringProblem());
+            core.shutdown();
+            // An engine that goes away.
+            {
+                const testing::Scenario scenario(
+                    QJsonArray{QJsonObject{{"delay", 100}, {"vanish", true}}});
+                QSignalSpy lost(&core, &Core::engineLost);
+                core.startup({});
+                QVERIFY(lost.wait(5000));
+            }
+            core.shutdown();
+            QStringList lines;
+            static const QRegularExpression stamp(QStringLiteral("^\\[[0-9/]+\\]\\[[0-9:]+\\]"));
+            for (const QString& line : testing::logText().split(u'\n', Qt::SkipEmptyParts))
+                lines << QString(line).remove(stamp);
+            logs.insert(language, lines);
+        }
+        const QStringList english = logs.value("en");
+        QVERIFY2(english.filter("[user_preferences]").size() == 1, qPrintable(english.join('\n')));
+        QVERIFY2(english.filter("config.bitrate\" is not a number").size() == 1,
+                 qPrintable(english.join('\n')));
+        QVERIFY(english.contains(
+            "[core] Websocket Error: the engine refused the admin key (HTTP status 401)"));
+        QVERIFY2(english.contains("[core] Websocket Error: the remote host closed the connection "
+                                  "(RemoteHostClosedError)"),
+                 qPrintable(english.join('\n')));
+        QCOMPARE(logs.value("de"), english);
+        QCOMPARE(logs.value("ar"), english);
+        // The user reads it in their own.
+        QCOMPARE(shown.value("en"), "the engine refused the admin key (HTTP status 401)");
+        QVERIFY(shown.value("de") != shown.value("en"));
+        QVERIFY(shown.value("ar") != shown.value("en"));
     }
 
     void refusedChannelKeepsTheEngineAndSaysWhy() {

@@ -1037,11 +1037,14 @@ private slots:
         QStringList expected;  // the list's own order and texts
         for (const ServicePtr& service : *page->shownList()) {
             expected << QStringLiteral("%1, client %2, %3")
-                            .arg(service->name, service->client,
+                            .arg(testing::isolated(service->name),
+                                 testing::isolated(service->client),
                                  Section::statusWord(service->status));
         }
         QCOMPARE(expected.size(), 2);
-        QVERIFY2(expected.filter(QRegularExpression("^Editor, client Laptop, ")).size() == 1,
+        QVERIFY2(expected.filter(testing::isolated("Editor") + ", client " +
+                                 testing::isolated("Laptop") + ", ")
+                         .size() == 1,
                  qPrintable(expected.join(" / ")));
         QTRY_COMPARE_WITH_TIMEOUT(entries(), expected, 3000);  // the list lays out its entries
         QVERIFY2(unnamedFocusable(all).isEmpty(), qPrintable(unnamedFocusable(all).join(", ")));

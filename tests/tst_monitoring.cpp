@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QTextLayout>
 
 #include "blocs/screen_context.h"
@@ -9,6 +10,7 @@
 #include "blocs/start_bloc.h"
 #include "services/core.h"
 #include "services/user_preferences.h"
+#include "support/outside_names.h"
 #include "support/reader_spy.h"
 #include "test_support.h"
 #include "ui/commons/icons.h"
@@ -69,7 +71,7 @@ private slots:
         settle(page);
         QVERIFY(!page.emptySection()->isVisible());
         // The entry's widget comes with the layout pass after the rebuild.
-        QTRY_COMPARE(shownNames(page), QStringList{"Game"});
+        QTRY_COMPARE(shownNames(page), QStringList{testing::isolated("Game")});
 
         bloc().add(RemoveAllService{});
         settle(page);
@@ -104,7 +106,8 @@ private slots:
         QCOMPARE(page.shownList(), ServiceConfig::instance().services);  // no frame yet
         QCOMPARE(readAll(), QStringList());
         settle(page);
-        QCOMPARE(readAll(), QStringList{"Game, client -, Closed"});
+        QCOMPARE(readAll(), QStringList{testing::isolated("Game") + ", client " +
+                                        testing::isolated("-") + ", Closed"});
         QCOMPARE(list->child(0)->rect().height(), page.listView()->entryRect(0).height());
     }
 
@@ -152,11 +155,12 @@ private slots:
         MonitoringPage page(context);
         page.resize(430, 480);
         page.show();
-        QCOMPARE(shownNames(page), (QStringList{"Chat", "Game"}));
+        QCOMPARE(shownNames(page),
+                 (QStringList{testing::isolated("Chat"), testing::isolated("Game")}));
         const QList<Section*> sections = page.sections();
-        QCOMPARE(sections[0]->clientLabel()->text(), QStringLiteral("Pixel 8"));
+        QCOMPARE(sections[0]->clientLabel()->text(), testing::isolated("Pixel 8"));
         QCOMPARE(sections[0]->statusLabel()->text(), QStringLiteral("Established"));
-        QCOMPARE(sections[1]->clientLabel()->text(), QStringLiteral("-"));
+        QCOMPARE(sections[1]->clientLabel()->text(), testing::isolated("-"));
         QCOMPARE(sections[1]->statusLabel()->text(), QStringLiteral("Closed"));
         QCOMPARE(sections[1]->clientLabel()->color(), style::colors().accentText);
         QCOMPARE(sections[1]->statusLabel()->color(), style::colors().accentText);
@@ -183,11 +187,14 @@ private slots:
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         Section* section = page.sections().first();
-        QTRY_VERIFY(section->nameLabel()->shownText().endsWith(QStringLiteral("…")));
+        // The ellipsis stands inside the name's isolate, which still ends it.
+        QTRY_VERIFY(
+            section->nameLabel()->shownText().endsWith(QStringLiteral("…") + QChar(0x2069)));
         QCOMPARE(section->nameLabel()->lineCount(), 3);
-        QCOMPARE(section->nameLabel()->text(), longName);  // the entry keeps the whole name
+        // the entry keeps the whole name
+        QCOMPARE(section->nameLabel()->text(), testing::isolated(longName));
         QVERIFY(section->clientLabel()->lineCount() > 3);  // no limit for the client
-        QCOMPARE(section->clientLabel()->shownText(), longClient);
+        QCOMPARE(section->clientLabel()->shownText(), testing::isolated(longClient));
         QVERIFY(section->clientLabel()->width() <= page.width());
     }
 
@@ -221,7 +228,7 @@ private slots:
                                 .arg(frames)));
         QCOMPARE(page.shownList(), bloc().state());
         QStringList expected;
-        for (const ServicePtr& s : *bloc().state()) expected << s->name;
+        for (const ServicePtr& s : *bloc().state()) expected << testing::isolated(s->name);
         // The entries in view are the list's first, and the list reads all of it.
         const QStringList inView = shownNames(page);
         QVERIFY(inView.size() >= 3 && inView.size() < 20);
@@ -425,26 +432,31 @@ private slots:
             QStringList said;
         };
         const QString longClient(1000, QLatin1Char('x'));
+        using testing::isolated;
         const QList<Case> cases{
-            {"a client connects", [&] { bloc().add(SetService{"Game", "Pixel 8", EventStatus::established}); },
-             {"Pixel 8 is connected to Game."}},
+            {"a client connects",
+             [&] {
+                 bloc().add(SetService{"Game", "Pixel 8", EventStatus::established});
+             },
+             {isolated("Pixel 8") + " is connected to " + isolated("Game") + "."}},
             {"one leaves, one connects, unnamed",
              [&] {
                  bloc().add(SetService{"Game", std::nullopt, EventStatus::closed});
                  connectClient("Music", "-");
              },
              // in the list's order: those connected come first
-             {"A client is connected to Music. Pixel 8 left Game."}},
-            {"a burst", [&] {
-                 for (int i = 0; i < 40; ++i)
-                     connectClient(QStringLiteral("B%1").arg(i), "Tablet");
+             {"A client is connected to " + isolated("Music") + ". " + isolated("Pixel 8") +
+              " left " + isolated("Game") + "."}},
+            {"a burst",
+             [&] {
+                 for (int i = 0; i < 40; ++i) connectClient(QStringLiteral("B%1").arg(i), "Tablet");
              },
              {"40 clients connected."}},
             {"all go", [&] { bloc().add(RemoveAllService{}); }, {"42 clients left."}},
             {"a long client",
              [&] { connectClient("Editor", longClient); },
-             {QStringLiteral("%1… is connected to Editor.")
-                  .arg(QString(MonitoringPage::kSpokenTextLimit, QLatin1Char('x')))}},
+             {isolated(QString(MonitoringPage::kSpokenTextLimit, QLatin1Char('x')) + "…") +
+              " is connected to " + isolated("Editor") + "."}},
         };
         for (const Case& c : cases) {
             reader.announced.clear();
@@ -469,6 +481,82 @@ private slots:
         QVERIFY2(!reader.announced.isEmpty() && reader.announced.size() <= 3,
                  qPrintable(reader.announced.join(" / ")));
         QVERIFY(reader.announced.first().endsWith(QLatin1String("clients connected.")));
+    }
+
+    // What the entry shows, what a reader reads of it and what is announced hold a client's
+    // whole name, whatever it holds; a NUL ends neither it nor what is said after it.
+    void outsideNamesReachEveryReaderWhole_data() { testing::outsideNamesData(); }
+    void outsideNamesReachEveryReaderWhole() {
+        QFETCH(QString, sent);
+        QFETCH(QString, given);
+        testing::ReaderSpy reader;
+        MonitoringPage page(context);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        settle(page);
+        flushAnnouncements();
+        reader.announced.clear();
+        bloc().add(AddService{"Prog", "-", "closed"});
+        bloc().add(SetService{"Prog", sent, EventStatus::established});
+        bloc().add(AddService{"Prog2", "-", "closed"});
+        bloc().add(SetService{"Prog2", "Tablet", EventStatus::established});
+        settle(page);
+        flushAnnouncements();
+        using testing::isolated;
+        QCOMPARE(reader.announced,
+                 QStringList{given + " is connected to " + isolated("Prog") + ". " +
+                             isolated("Tablet") + " is connected to " + isolated("Prog2") + "."});
+        QCOMPARE(page.sections().first()->clientLabel()->text(), given);
+        QCOMPARE(page.listView()->entryText(0),
+                 isolated("Prog") + ", client " + given + ", Established");
+    }
+
+    // In a mirrored window a name still reads as it was written: "Game (Pro)!" is drawn as
+    // in a left-to-right window, its "!" at the end, not moved to the front.
+    void namesKeepTheirOrderInAMirroredWindow_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("punctuation at the end") << QStringLiteral("Game (Pro)!");
+        QTest::newRow("a parenthesis") << QStringLiteral("2)");
+    }
+    void namesKeepTheirOrderInAMirroredWindow() {
+        QFETCH(QString, name);
+        // The ink of a drawing, cut to its bounds: dark pixels on the light ground.
+        const auto ink = [](QWidget& drawn) {
+            const QImage image = drawn.grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+            QRect bounds;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixelColor(x, y).value() < 128) bounds |= QRect(x, y, 1, 1);
+            QImage mask(bounds.size(), QImage::Format_Mono);
+            for (int y = 0; y < bounds.height(); ++y)
+                for (int x = 0; x < bounds.width(); ++x)
+                    mask.setPixel(x, y,
+                                  image.pixelColor(bounds.x() + x, bounds.y() + y).value() < 128);
+            return mask;
+        };
+        const auto drawnIn = [&](Qt::LayoutDirection direction) {
+            Section section;
+            section.setLayoutDirection(direction);
+            section.resize(430, 100);
+            section.setService(std::make_shared<Service>(Service{name, "Phone"}));
+            section.show();
+            section.layout()->activate();
+            return ink(*section.nameLabel());
+        };
+        const QImage written = drawnIn(Qt::LeftToRight);
+        const QImage mirrored = drawnIn(Qt::RightToLeft);
+        QVERIFY(!written.isNull());
+        QCOMPARE(mirrored.size(), written.size());
+        int differ = 0, inked = 0;
+        for (int y = 0; y < written.height(); ++y) {
+            for (int x = 0; x < written.width(); ++x) {
+                inked += written.pixelIndex(x, y);
+                differ += written.pixelIndex(x, y) != mirrored.pixelIndex(x, y);
+            }
+        }
+        // A glyph edge may fall on the other pixel; a moved glyph changes far more.
+        QVERIFY2(differ * 10 < inked,
+                 qPrintable(QStringLiteral("%1 of %2").arg(differ).arg(inked)));
     }
 
     void pageOutlivesItsWindowRoot() {

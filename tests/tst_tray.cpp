@@ -17,6 +17,7 @@
 #include "system/system_tray.h"
 #include "system/windowed_shell.h"
 #include "support/contrast.h"
+#include "support/outside_names.h"
 #include "test_support.h"
 
 class TestTray : public QObject {
@@ -291,7 +292,8 @@ private slots:
         QTest::addColumn<bool>("visible");
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("hidden") << false
-                                << QStringList{"Varnoth Desktop: Pixel 8 is connected to Game"};
+                                << QStringList{"Varnoth Desktop: " + testing::isolated("Pixel 8") +
+                                               " is connected to " + testing::isolated("Game")};
         QTest::newRow("window open") << true << QStringList{};
     }
     void establishedClientIsAnnouncedWhileHidden() {
@@ -331,9 +333,13 @@ private slots:
         bloc.add(SetService{"Chat", std::nullopt, EventStatus::ready});
         bloc.add(SetService{"Chat", "Laptop", EventStatus::established});
         QTRY_VERIFY(!bloc.hasPendingEvents());
-        QCOMPARE(tray->messages, QStringList{"Varnoth Desktop: Pixel 8 is connected to Game"});
-        QTRY_COMPARE(tray->messages, (QStringList{"Varnoth Desktop: Pixel 8 is connected to Game",
-                                                  "Varnoth Desktop: Laptop is connected to Chat"}));
+        const auto told = [](const char* client, const char* service) {
+            return QStringLiteral("Varnoth Desktop: %1 is connected to %2")
+                .arg(testing::isolated(client), testing::isolated(service));
+        };
+        QCOMPARE(tray->messages, QStringList{told("Pixel 8", "Game")});
+        QTRY_COMPARE(tray->messages,
+                     (QStringList{told("Pixel 8", "Game"), told("Laptop", "Chat")}));
 
         // A flapping crowd: 50 services, each established and dropped 40 times.
         QTest::qWait(2 * SystemTray::noticeGapMs);  // the gap is over
@@ -348,28 +354,30 @@ private slots:
         }
         QTRY_VERIFY(!bloc.hasPendingEvents());
         QTRY_COMPARE(tray->messages.size(), 2);
-        QCOMPARE(tray->messages[0],
-                 QStringLiteral("Varnoth Desktop: Phone is connected to Service 0"));
+        QCOMPARE(tray->messages[0], told("Phone", "Service 0"));
         // Service 0, told first, came again within the gap: fifty services.
         QCOMPARE(tray->messages[1], QStringLiteral("Varnoth Desktop: 50 clients connected"));
         QTest::qWait(2 * SystemTray::noticeGapMs);
         QCOMPARE(tray->messages.size(), 2);  // nothing more after a quiet gap
     }
 
-    // A name that carries direction controls cannot reorder the notification's own words.
-    void outsideTextIsIsolatedInNotifications() {
+    // A client's name reaches the notification whole, whatever it holds: a NUL does not end
+    // the body there, controls arrive as marks, and the name cannot reorder the words around it.
+    void outsideNamesReachNotificationsWhole_data() { testing::outsideNamesData(); }
+    void outsideNamesReachNotificationsWhole() {
+        QFETCH(QString, sent);
+        QFETCH(QString, given);
         window->visible = false;
         QTest::qWait(2 * SystemTray::noticeGapMs);
         tray->messages.clear();
         ServiceConfig::instance().removeAll();
         BlocServices bloc;
         systemTray.followClientList(bloc);
-        const QString name = QStringLiteral("report") + QChar(0x202E) + QStringLiteral("txt.exe");
-        bloc.add(AddService{name, "-", "closed"});
-        bloc.add(SetService{name, "Pixel 8", EventStatus::established});
+        bloc.add(AddService{sent, "-", "closed"});
+        bloc.add(SetService{sent, sent, EventStatus::established});
         QTRY_COMPARE(tray->messages.size(), 1);
-        QCOMPARE(tray->messages[0], QStringLiteral("Varnoth Desktop: Pixel 8 is connected to ") +
-                                        QChar(0x2068) + name + QChar(0x2069));
+        QCOMPARE(tray->messages[0],
+                 QStringLiteral("Varnoth Desktop: %1 is connected to %2").arg(given, given));
     }
     // The icon, running and stopped, stands out from light and dark taskbars and panels
     // (Windows 11's light and dark, Windows 10's dark, a black panel) at 3:1, and its mark

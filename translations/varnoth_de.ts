@@ -560,5 +560,9 @@ Mit dem Schalter oben rechts erneut versuchen.</translation>
         <source>Settings applied</source>
         <translation>Einstellungen übernommen</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
 </context>
 </TS>

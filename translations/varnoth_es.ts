@@ -560,5 +560,9 @@ Vuelva a intentarlo con el interruptor de arriba a la derecha.</translation>
         <source>Settings applied</source>
         <translation>Ajustes aplicados</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
 </context>
 </TS>

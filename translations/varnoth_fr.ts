@@ -560,5 +560,9 @@ Réessayez avec l’interrupteur en haut à droite.</translation>
         <source>Settings applied</source>
         <translation>Paramètres appliqués</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
 </context>
 </TS>

@@ -560,5 +560,9 @@ Riprova con l&apos;interruttore in alto a destra.</translation>
         <source>Settings applied</source>
         <translation>Impostazioni applicate</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
 </context>
 </TS>

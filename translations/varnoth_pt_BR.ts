@@ -560,5 +560,9 @@ Tente novamente com o botão no canto superior direito.</translation>
         <source>Settings applied</source>
         <translation>Configurações aplicadas</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
 </context>
 </TS>

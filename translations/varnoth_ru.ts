@@ -560,5 +560,9 @@ Try again with the switch at the top right.</source>
         <source>Settings applied</source>
         <translation>Настройки применены</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
 </context>
 </TS>

@@ -1,7 +1,6 @@
 #include "models/text_limit.h"
 
 #include <QTextBoundaryFinder>
-#include <algorithm>
 
 int utf8Length(const QString& text) {
     int bytes = 0;
@@ -59,27 +58,31 @@ QString cutToShow(const QString& text, int maxCharacters) {
     return text.left(end) + QChar(0x2026);
 }
 
-QString isolatedOutside(const QString& text, int maxCharacters) {
-    const QString shown = cutToShow(text, maxCharacters);
-    // Only a text that can move the words around it is wrapped: a plain one stays as it is.
-    const bool moves = std::any_of(shown.cbegin(), shown.cend(), [](QChar c) {
-        switch (c.direction()) {
-            case QChar::DirR:
-            case QChar::DirAL:
-            case QChar::DirRLE:
-            case QChar::DirRLO:
-            case QChar::DirLRE:
-            case QChar::DirLRO:
-            case QChar::DirPDF:
-            case QChar::DirRLI:
-            case QChar::DirLRI:
-            case QChar::DirFSI:
-            case QChar::DirPDI:
-                return true;
-            default:
-                return false;
+QString visibleControls(const QString& text) {
+    QString out = text;
+    const qsizetype n = out.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = out[i].unicode();
+        if (c < 0x20) {
+            out[i] = QChar(0x2400 + c);  // the control pictures: NUL reads as a NUL sign
+        } else if (c == 0x7f) {
+            out[i] = QChar(0x2421);
+        } else if (c >= 0x80 && c < 0xa0) {
+            out[i] = QChar::ReplacementCharacter;
+        } else if (QChar::isHighSurrogate(c)) {
+            if (i + 1 < n && QChar::isLowSurrogate(out[i + 1].unicode())) {
+                ++i;
+            } else {
+                out[i] = QChar::ReplacementCharacter;
+            }
+        } else if (QChar::isLowSurrogate(c)) {
+            out[i] = QChar::ReplacementCharacter;
         }
-    });
+    }
+    return out;
+}
+
+QString isolatedOutside(const QString& text, int maxCharacters) {
     // A PDI ends every embedding and override opened inside its isolate.
-    return moves ? QChar(0x2068) + shown + QChar(0x2069) : shown;
+    return QChar(0x2068) + visibleControls(cutToShow(text, maxCharacters)) + QChar(0x2069);
 }

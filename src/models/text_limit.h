@@ -18,7 +18,11 @@ QString cutToUtf8Bytes(const QString& text, int maxBytes);
 constexpr int kMaxShownCharacters = 512;
 QString cutToShow(const QString& text, int maxCharacters = kMaxShownCharacters);
 
-// A text from outside as it stands inside one of our sentences: cut to show, and, when it
-// holds right-to-left letters or direction controls, isolated (FIRST STRONG ISOLATE ... POP
-// DIRECTIONAL ISOLATE), so that it cannot reorder our own words around it.
+// What every reader (the screen, speech, a notification, the tooltip) is given of a text from
+// outside: cut to show; each control character (C0, DEL, C1) and unpaired surrogate replaced
+// by a visible mark, so that no reader ends the text at a NUL or acts on a control; and
+// isolated (FIRST STRONG ISOLATE ... POP DIRECTIONAL ISOLATE), so that it reads as it was
+// written whatever direction surrounds it and cannot reorder the words around it.
 QString isolatedOutside(const QString& text, int maxCharacters = kMaxShownCharacters);
+// The marks alone, without cutting or isolating.
+QString visibleControls(const QString& text);

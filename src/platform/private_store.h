@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "models/phrase.h"
+
 class QSettings;
 
 // The preferences store holds the pairing PIN: only its user may read it. Before the first
@@ -16,7 +18,7 @@ void keepFilePrivate(const QString& path);
 // Why the store cannot be opened at all, before anything reads it: its file is there but is
 // no regular file (a pipe would block the reader for ever, a device would be read or written
 // as if it were the store). Empty when it can be opened (or, on Windows, always: the registry).
-QString storeFileProblem(QString* path);
+Phrase storeFileProblem(QString* path);
 
 // Copies the store, as it is now, beside itself; answers where the copy is, or nothing.
 QString backupStore(const QSettings& store);

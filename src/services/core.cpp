@@ -181,12 +181,12 @@ void Core::setMonitoringProblem(const QString& problem) {
     emit monitoringProblemChanged(problem);
 }
 
-void Core::channelNotOpened(const QString& whole) {
+void Core::channelNotOpened(const Phrase& whole) {
     // The engine runs and serves its clients; only what it reports is out of reach. The
     // reason may carry what the peer said (an HTTP reason phrase of any length).
-    const QString reason = cutToShow(whole);
+    const QString reason = cutToShow(whole.shown);
     retire(_connecting);
-    _saveLog(QStringLiteral("[core] Websocket Error: ") + LogEditor::escaped(reason));
+    _saveLog(QStringLiteral("[core] Websocket Error: ") + LogEditor::escaped(whole.english));
     setMonitoringProblem(reason);
     emit channelFailed(reason);
 }
@@ -198,11 +198,11 @@ void Core::openChannel(const ScreenContext& context, quint16 port, const QString
     const OwnListener own = ownLoopbackListener(port);
     if (!own.address && own.ownersKnown) {
         // Whoever listens there is not the engine: the admin key is not for them.
-        channelNotOpened(QCoreApplication::translate(
-                             "Texts",
-                             "the engine does not listen on a loopback address at port %1, so its "
-                             "admin key is not sent")
-                             .arg(port));
+        channelNotOpened(
+            Phrase::texts(QT_TRANSLATE_NOOP("Texts",
+                                            "the engine does not listen on a loopback address at "
+                                            "port %1, so its admin key is not sent"))
+                .arg(Phrase::same(QString::number(port))));
         return;
     }
     const QHostAddress address = own.address.value_or(QHostAddress(QHostAddress::LocalHost));
@@ -238,13 +238,15 @@ void Core::openChannel(const ScreenContext& context, quint16 port, const QString
     connect(socket, &QWebSocket::connected, this, [this, socket, context, isEngine, address, port] {
         disconnect(socket, nullptr, this, nullptr);
         if (!isEngine()) {
-            channelNotOpened(
-                QCoreApplication::translate(
-                    "Texts", "the admin endpoint answered from %1 port %2, not %3 port %4")
-                    .arg(socket->peerAddress().toString())
-                    .arg(socket->peerPort())
-                    .arg(address.toString())
-                    .arg(port));
+            Phrase reason = Phrase::texts(QT_TRANSLATE_NOOP(
+                "Texts", "the admin endpoint answered from %1 port %2, not %3 port %4"));
+            for (QString* text : {&reason.english, &reason.shown}) {
+                *text = text->arg(socket->peerAddress().toString())
+                            .arg(socket->peerPort())
+                            .arg(address.toString())
+                            .arg(port);
+            }
+            channelNotOpened(reason);
             return;
         }
         qCDebug(lcAdmin).noquote() << "admin channel open to" << address.toString() << port;
@@ -253,19 +255,18 @@ void Core::openChannel(const ScreenContext& context, quint16 port, const QString
         attachListeners(socket, context);
         emit channelOpened();
     });
-    connect(socket, webSocketError, this, [this, socket](QAbstractSocket::SocketError) {
+    connect(socket, webSocketError, this, [this, socket](QAbstractSocket::SocketError code) {
         // Qt up to 6.5 tells a refusal only in its error text.
         const QString error = socket->errorString();
         channelNotOpened(error.contains(QLatin1String("status code: 401"))
-                             ? QCoreApplication::translate("Texts", kKeyRefused)
-                             : error);
+                             ? Phrase::texts(kKeyRefused)
+                             : Phrase{loggedSocketError(code, error), error});
     });
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     // From Qt 6.6 a 401 with a challenge asks for credentials instead of failing with its
     // status. The key went with the request and was refused: that is the answer.
     connect(socket, &QWebSocket::authenticationRequired, this, [this, socket](QAuthenticator*) {
-        if (_connecting == socket)
-            channelNotOpened(QCoreApplication::translate("Texts", kKeyRefused));
+        if (_connecting == socket) channelNotOpened(Phrase::texts(kKeyRefused));
     });
 #endif
 
@@ -273,10 +274,9 @@ void Core::openChannel(const ScreenContext& context, quint16 port, const QString
     // leave the user without a word for ever.
     QTimer::singleShot(handshakeTimeoutMs, socket, [this, socket] {
         if (_connecting != socket) return;
-        channelNotOpened(
-            QCoreApplication::translate(
-                "Texts", "the engine's admin endpoint did not answer within %1 seconds")
-                .arg(handshakeTimeoutMs / 1000.0));
+        Phrase reason = Phrase::texts(QT_TRANSLATE_NOOP(
+            "Texts", "the engine's admin endpoint did not answer within %1 seconds"));
+        channelNotOpened(reason.arg(Phrase::same(QString::number(handshakeTimeoutMs / 1000.0))));
     });
 
     QNetworkRequest request(url);
@@ -298,9 +298,10 @@ void Core::attachListeners(QWebSocket* socket, const ScreenContext& context) {
                                      "Texts", "the engine closed its admin channel"));
     });
     connect(socket, webSocketError, this,
-            [this, socket, context, stopped](QAbstractSocket::SocketError) {
+            [this, socket, context, stopped](QAbstractSocket::SocketError code) {
                 const QString error = cutToShow(socket->errorString());
-                _saveLog(QStringLiteral("[core] Websocket Error: ") + LogEditor::escaped(error));
+                _saveLog(QStringLiteral("[core] Websocket Error: ") +
+                         LogEditor::escaped(loggedSocketError(code, error)));
                 emit channelFailed(error);
                 if (!std::exchange(*stopped, true)) channelEnded(socket, error);
             });
@@ -346,8 +347,9 @@ void Core::addStream(const QString& text) {
         return;
     }
     if (webSocket->sendTextMessage(text) < 0) {
-        _saveLog(QStringLiteral("[core] Error in addStream(): ") +
-                 LogEditor::escaped(webSocket->errorString()));
+        _saveLog(
+            QStringLiteral("[core] Error in addStream(): ") +
+            LogEditor::escaped(loggedSocketError(webSocket->error(), webSocket->errorString())));
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "services/screen_context.h"
 #include "json/status.h"
+#include "models/phrase.h"
 #include "models/event_status.h"
 #include "services/log_editor.h"
 
@@ -97,7 +98,7 @@ private:
     void _restoreState(const ScreenContext& context);
     Core();
     void openChannel(const ScreenContext& context, quint16 port, const QString& adminKey);
-    void channelNotOpened(const QString& reason);
+    void channelNotOpened(const Phrase& reason);
     void setMonitoringProblem(const QString& problem);
     void attachListeners(QWebSocket* socket, const ScreenContext& context);
     void retire(QPointer<QWebSocket>& socket);

@@ -25,16 +25,21 @@ UserPreferences& UserPreferences::instance() {
 
 namespace {
 
-QString typeError(const QString& key, const char* expected) {
-    return QCoreApplication::translate("Texts", "the stored preference \"%1\" is not %2")
-        .arg(key, QCoreApplication::translate("Texts", expected));
+Phrase typeError(const QString& key, const char* expected) {
+    return Phrase::texts(QT_TRANSLATE_NOOP("Texts", "the stored preference \"%1\" is not %2"))
+        .arg(Phrase::same(key), Phrase::texts(expected));
+}
+
+void logProblem(const Phrase& problem) {
+    LogEditor().saveLine(QStringLiteral("[user_preferences] ") +
+                         LogEditor::escaped(problem.english));
 }
 
 std::optional<QString> readText(QSettings& store, const QString& key) {
     const QVariant v = store.value(key);
     if (!v.isValid()) return std::nullopt;
     if (v.typeId() != QMetaType::QString) {
-        throw PreferencesError(typeError(key, QT_TRANSLATE_NOOP("Texts", "a text")).toStdString());
+        throw PreferencesError(typeError(key, QT_TRANSLATE_NOOP("Texts", "a text")));
     }
     return v.toString();
 }
@@ -45,8 +50,7 @@ std::optional<QStringList> readTextList(QSettings& store, const QString& key) {
     // A one-item list comes back from text-based stores as a plain text.
     if (v.typeId() == QMetaType::QString) return QStringList{v.toString()};
     if (v.typeId() != QMetaType::QStringList) {
-        throw PreferencesError(
-            typeError(key, QT_TRANSLATE_NOOP("Texts", "a list of texts")).toStdString());
+        throw PreferencesError(typeError(key, QT_TRANSLATE_NOOP("Texts", "a list of texts")));
     }
     return v.toStringList();
 }
@@ -71,9 +75,7 @@ std::optional<double> readNumber(QSettings& store, const QString& key) {
         default:
             break;
     }
-    if (!ok)
-        throw PreferencesError(
-            typeError(key, QT_TRANSLATE_NOOP("Texts", "a number")).toStdString());
+    if (!ok) throw PreferencesError(typeError(key, QT_TRANSLATE_NOOP("Texts", "a number")));
     return d;
 }
 
@@ -105,21 +107,22 @@ void UserPreferences::init() {
     loadProblems.clear();
     saveError.clear();
     QString storeFile;
-    if (const QString problem = storeFileProblem(&storeFile); !problem.isEmpty()) {
+    if (const Phrase problem = storeFileProblem(&storeFile); !problem.isEmpty()) {
         // Not even opened: reading it could wait for ever. The defaults stand in, and nothing
         // is saved until the file is mended.
         _pref.reset();
-        const QString text = QCoreApplication::translate(
-                                 "Texts", "%1 cannot be used: %2; every setting takes its default")
-                                 .arg(QDir::toNativeSeparators(storeFile), problem);
-        loadProblems << text;
-        LogEditor().saveLine(QStringLiteral("[user_preferences] ") + LogEditor::escaped(text));
-        writeMessage(stderr, text);
+        const Phrase text =
+            Phrase::texts(QT_TRANSLATE_NOOP(
+                              "Texts", "%1 cannot be used: %2; every setting takes its default"))
+                .arg(Phrase::same(QDir::toNativeSeparators(storeFile)), problem);
+        loadProblems << text.shown;
+        logProblem(text);
+        writeMessage(stderr, text.shown);
         firstInstalled = false;
         name = defaultName = machineName();
         pinNumber = randomPin(pinLength);
         bitrate = 100.0;
-        saveError = problem;
+        saveError = problem.shown;
         return;
     }
     _pref = std::make_unique<QSettings>();
@@ -128,19 +131,18 @@ void UserPreferences::init() {
         // What could be read is kept, the file as it was is copied aside, and the store is
         // made anew: a store keeps its first error, so every later save would say it failed.
         const QString copy = backupStore(*_pref);
-        const QString text =
-            QCoreApplication::translate(
-                "Texts",
-                "%1 was not in a form that can be read; what could be read is kept "
-                "and the rest takes its defaults (%2)")
-                .arg(location(),
+        const Phrase text =
+            Phrase::texts(QT_TRANSLATE_NOOP("Texts",
+                                            "%1 was not in a form that can be read; what could be "
+                                            "read is kept and the rest takes its defaults (%2)"))
+                .arg(Phrase::same(location()),
                      copy.isEmpty()
-                         ? QCoreApplication::translate("Texts", "no copy of it could be made")
-                         : QCoreApplication::translate("Texts", "the original is kept in %1")
-                               .arg(copy));
-        loadProblems << text;
-        LogEditor().saveLine(QStringLiteral("[user_preferences] ") + LogEditor::escaped(text));
-        writeMessage(stderr, text);
+                         ? Phrase::texts(QT_TRANSLATE_NOOP("Texts", "no copy of it could be made"))
+                         : Phrase::texts(QT_TRANSLATE_NOOP("Texts", "the original is kept in %1"))
+                               .arg(Phrase::same(copy)));
+        loadProblems << text.shown;
+        logProblem(text);
+        writeMessage(stderr, text.shown);
         QMap<QString, QVariant> readable;
         for (const QString& key : _pref->allKeys()) readable.insert(key, _pref->value(key));
         const QString file = _pref->fileName();
@@ -151,12 +153,12 @@ void UserPreferences::init() {
             _pref->setValue(it.key(), it.value());
     }
     // A value of the wrong type takes its default; the others are read as they are.
-    QStringList unreadable;
+    QList<Phrase> unreadable;
     const auto read = [&](const QString& key, auto reader) {
         try {
             return reader(*_pref, key);
         } catch (const PreferencesError& e) {
-            unreadable << QString::fromUtf8(e.what());
+            unreadable << e.reason;
             return decltype(reader(*_pref, key))();
         }
     };
@@ -168,9 +170,11 @@ void UserPreferences::init() {
     // is told and kept aside like any unreadable value, and a new one is drawn.
     const auto storedPin = read(kPinNumberKey, readTextList);
     if (storedPin && !isValidPin(*storedPin)) {
-        unreadable << QCoreApplication::translate(
-                          "Texts", "the stored preference \"%1\" is not six digits from 0 to 9")
-                          .arg(kPinNumberKey);
+        unreadable << Phrase::texts(
+                          QT_TRANSLATE_NOOP(
+                              "Texts",
+                              "the stored preference \"%1\" is not six digits from 0 to 9"))
+                          .arg(Phrase::same(kPinNumberKey));
     }
     pinNumber = storedPin && isValidPin(*storedPin) ? *storedPin : randomPin(pinLength);
     bitrate = read(kBitrateKey, readNumber).value_or(100.0);
@@ -192,19 +196,18 @@ void UserPreferences::init() {
     if (!unreadable.isEmpty()) {
         // Nothing the user wrote is lost: the store as it was is kept beside it.
         const QString copy = backupStore(*_pref);
-        LogEditor log;
-        for (const QString& problem : std::as_const(unreadable)) {
-            const QString text =
-                QCoreApplication::translate("Texts", "%1: %2; its default is used (%3)")
-                    .arg(location(), problem,
-                         copy.isEmpty()
-                             ? QCoreApplication::translate("Texts",
-                                                           "no copy of the store could be made")
-                             : QCoreApplication::translate("Texts", "the original is kept in %1")
-                                   .arg(copy));
-            loadProblems << text;
-            log.saveLine(QStringLiteral("[user_preferences] ") + LogEditor::escaped(text));
-            writeMessage(stderr, text);
+        for (const Phrase& problem : std::as_const(unreadable)) {
+            const Phrase text =
+                Phrase::texts(QT_TRANSLATE_NOOP("Texts", "%1: %2; its default is used (%3)"))
+                    .arg(Phrase::same(location()), problem,
+                         copy.isEmpty() ? Phrase::texts(QT_TRANSLATE_NOOP(
+                                              "Texts", "no copy of the store could be made"))
+                                        : Phrase::texts(QT_TRANSLATE_NOOP(
+                                                            "Texts", "the original is kept in %1"))
+                                              .arg(Phrase::same(copy)));
+            loadProblems << text.shown;
+            logProblem(text);
+            writeMessage(stderr, text.shown);
         }
     }
     saveData();
@@ -223,8 +226,8 @@ bool UserPreferences::saveData() {
     // A store file that is no file is never opened; it may have been mended since.
     if (!_pref) {
         QString file;
-        if (const QString problem = storeFileProblem(&file); !problem.isEmpty()) {
-            saveError = problem;
+        if (const Phrase problem = storeFileProblem(&file); !problem.isEmpty()) {
+            saveError = problem.shown;
             return false;
         }
     }
@@ -254,22 +257,24 @@ bool UserPreferences::saveData() {
         return true;
     }
     _pref->sync();
+    Phrase error;
     switch (_pref->status()) {
         case QSettings::NoError:
             saveError.clear();
             keepStorePrivate(*_pref);
             return true;
         case QSettings::AccessError:
-            saveError = QCoreApplication::translate("Texts", "it cannot be written");
+            error = Phrase::texts(QT_TRANSLATE_NOOP("Texts", "it cannot be written"));
             break;
         case QSettings::FormatError:
-            saveError =
-                QCoreApplication::translate("Texts", "it is not in a form that can be read");
+            error =
+                Phrase::texts(QT_TRANSLATE_NOOP("Texts", "it is not in a form that can be read"));
             break;
     }
+    saveError = error.shown;
     LogEditor().saveLine(
         QStringLiteral("[user_preferences] The settings could not be saved to %1: %2")
-            .arg(LogEditor::escaped(location()), saveError));
+            .arg(LogEditor::escaped(location()), error.english));
     return false;
 }
 

@@ -7,9 +7,13 @@
 #include <optional>
 #include <stdexcept>
 
+#include "models/phrase.h"
+
 class PreferencesError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit PreferencesError(const Phrase& reason)
+        : std::runtime_error(reason.english.toStdString()), reason(reason) {}
+    Phrase reason;
 };
 
 // The user's settings (host name, PIN digits, maximum bit rate) on the platform's per-user
@@ -42,7 +46,7 @@ public:
     bool saveData();
     // Where the store is, for messages: its file, or its registry key.
     QString location() const;
-    // Why the last write failed; empty when it did not.
+    // Why the last write failed, in the user's language; empty when it did not.
     QString saveError;
     // What start-up could not read, one text per value, naming the store, the key and the
     // copy that keeps the original.

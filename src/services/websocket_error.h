@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWebSocket>
+#include <QString>
 #include <QtGlobal>
 
 // The web socket's error signal, by the name the toolkit gives it: Qt 6.5 renamed it
@@ -11,3 +12,8 @@ inline constexpr auto webSocketError =
 #else
     qOverload<QAbstractSocket::SocketError>(&QWebSocket::error);
 #endif
+
+// What the log says of a socket's failure: the same English words under every language (Qt's
+// own text follows the user's once its catalogue is loaded), the error's name, and the HTTP
+// status of a refused handshake where Qt's text gives one.
+QString loggedSocketError(QAbstractSocket::SocketError code, const QString& qtText);

@@ -82,10 +82,10 @@ int WindowedShell::run(int& argc, char** argv, const std::function<void(QWidget*
             if (other.kind == InstanceLock::Kind::window) {
                 bringRunningWindowForward(other.pid);
             } else if (QGuiApplication::platformName() == QLatin1String("windows")) {
-                // Started from the menu there is no console to read it on.
-                QString sentence = text;
-                sentence[0] = sentence[0].toUpper();
-                QMessageBox::information(nullptr, displayText(TextId::AppName), sentence + u'.');
+                // Started from the menu there is no console to read it on. The catalogue's own
+                // sentence carries the reason: nothing is capitalised or added around it.
+                QMessageBox::information(nullptr, displayText(TextId::AppName),
+                                         displayText(TextId::CannotStart).arg(text));
             }
             return code;
         }

@@ -83,4 +83,5 @@
     X(NewPinRead, QT_TRANSLATE_NOOP("Texts", "New PIN: %1"))                                  \
     X(BitrateValue, QT_TRANSLATE_NOOP("Texts", "%1 Mbps"))                                    \
     X(BitrateName, QT_TRANSLATE_NOOP("Texts", "%1 in Mbps"))                                  \
-    X(SettingsApplied, QT_TRANSLATE_NOOP("Texts", "Settings applied"))
+    X(SettingsApplied, QT_TRANSLATE_NOOP("Texts", "Settings applied"))                        \
+    X(SpokenSentence, QT_TRANSLATE_NOOP("Texts", "%1."))

@@ -35,15 +35,15 @@ void keepFilePrivate(const QString& path) {
     }
 }
 
-QString storeFileProblem(QString* path) {
+Phrase storeFileProblem(QString* path) {
     // Where the toolkit keeps the native store of this user, worked out without opening it.
     *path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
             QLatin1Char('/') + QCoreApplication::organizationName() + QLatin1Char('/') +
             QCoreApplication::applicationName() + QStringLiteral(".conf");
     const QFileInfo file(*path);  // a link is judged by what it leads to
-    if (!file.exists() || file.isFile()) return QString();
-    return file.isDir() ? QCoreApplication::translate("Texts", "it is a folder, not a file")
-                        : QCoreApplication::translate("Texts", "it is not a regular file");
+    if (!file.exists() || file.isFile()) return {};
+    return Phrase::texts(file.isDir() ? QT_TRANSLATE_NOOP("Texts", "it is a folder, not a file")
+                                      : QT_TRANSLATE_NOOP("Texts", "it is not a regular file"));
 }
 
 QString backupStore(const QSettings& store) {

@@ -7,9 +7,9 @@ void preparePrivateStore(const QSettings&) {}
 void keepStorePrivate(const QSettings&) {}
 void keepFilePrivate(const QString&) {}
 
-QString storeFileProblem(QString* path) {
+Phrase storeFileProblem(QString* path) {
     path->clear();  // the registry: no file to be anything else
-    return QString();
+    return {};
 }
 
 QString backupStore(const QSettings& store) {

@@ -428,7 +428,8 @@ public:
         for (QString part : std::as_const(parts)) {
             part = part.simplified();
             if (part.isEmpty()) continue;
-            if (!part.back().isPunct()) part += QLatin1Char('.');
+            // A label or a state said among sentences is made one as its language ends them.
+            if (!part.back().isPunct()) part = displayText(TextId::SpokenSentence).arg(part);
             said += (said.isEmpty() ? QString() : QStringLiteral(" ")) + part;
         }
         if (said.isEmpty() || !_window) return;

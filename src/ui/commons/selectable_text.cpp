@@ -230,7 +230,10 @@ QString SelectableText::selectedText() const {
 }
 
 void SelectableText::copy() const {
-    const QString selected = selectedText();
+    // The marks that keep an outside name in its own direction are not part of it.
+    QString selected = selectedText();
+    if (selected.startsWith(QChar(0x2068))) selected.remove(0, 1);
+    if (selected.endsWith(QChar(0x2069))) selected.chop(1);
     if (!selected.isEmpty()) QGuiApplication::clipboard()->setText(selected);
 }
 

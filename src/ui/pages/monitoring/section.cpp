@@ -79,13 +79,14 @@ QString Section::spokenText(const Service& service) {
     return QCoreApplication::translate(
                "Texts", "%1, client %2, %3",
                "What a screen reader says of a list entry: program, client, state")
-        .arg(cutToShow(service.name), cutToShow(service.client), statusWord(service.status));
+        .arg(isolatedOutside(service.name), isolatedOutside(service.client),
+             statusWord(service.status));
 }
 
 void Section::setService(const ServicePtr& service) {
     _service = service;
-    _name->setText(cutToShow(service->name));
-    _client->setText(cutToShow(service->client));
+    _name->setText(isolatedOutside(service->name));
+    _client->setText(isolatedOutside(service->client));
     _status->setText(statusWord(service->status));
     // A row keeps the height it worked out for a width until told; the entry's height is
     // asked for at once, before the layout's own pass.

@@ -267,8 +267,9 @@ int ServiceListView::heightOf(const Service& service, bool measure) {
         if (!measure) return -1;
         known.name = service.name;
         known.client = service.client;
-        const QString name = cutToShow(service.name);
-        const QString client = cutToShow(service.client);
+        // Measured as the entry shows them.
+        const QString name = isolatedOutside(service.name);
+        const QString client = isolatedOutside(service.client);
         known.oneLineEach = !breaksLines(name) && !breaksLines(client);
         known.nameAdvance = QFontMetricsF(_ruler->nameLabel()->font()).horizontalAdvance(name);
         known.clientAdvance =
