@@ -100,7 +100,8 @@ def main():
              if node.getRole() == pyatspi.ROLE_LIST_ITEM]))
     print(f"atspi check: Monitoring reads {entries}")
     print_tree(app)
-    if not any(e.startswith("Desktop, client ") for e in entries):
+    # Names from outside come isolated from the direction around them (U+2068 ... U+2069).
+    if not any(e.startswith("\u2068Desktop\u2069, client ") for e in entries):
         fail(f"the list reads {entries}")
     missing = unnamed_focusable(app)
     if missing:

@@ -88,7 +88,10 @@ class Speech:
         while time.time() < deadline:
             self.read()
             heard = self.said[since:]
-            if all(any(re.search(w, u) for u in heard) for w in wanted):
+            # Names from outside come isolated (U+2066..U+2069): marks of direction that speech
+            # passes over (espeak-ng gives the same phonemes with and without them).
+            plain = [re.sub("[\u2066-\u2069]", "", u) for u in heard]
+            if all(any(re.search(w, u) for u in plain) for w in wanted):
                 quiet_since, count = time.time(), len(self.said)
                 while time.time() - quiet_since < 0.5 and time.time() < deadline + 5:
                     time.sleep(0.05)
