@@ -395,10 +395,16 @@ private slots:
         QTest::addColumn<bool>("monitoring");
         QTest::addColumn<bool>("entries");
         QTest::addColumn<QStringList>("stops");
-        QTest::newRow("Settings, Apply enabled")
-            << false << false
-            << QStringList{"Monitoring", "Settings", "Engine", "Apply", "Name",
-                           "PIN( \\d){6}", "New PIN", "Bitrate Limit in Mbps"};
+        QTest::newRow("Settings, Apply enabled") << false << false
+                                                 << QStringList{"Monitoring",
+                                                                "Settings",
+                                                                "Engine",
+                                                                "Apply",
+                                                                "Name",
+                                                                "PIN( \\d){6}",
+                                                                "New PIN",
+                                                                "Bitrate Limit in Mbps",
+                                                                "Start at sign-in"};
         QTest::newRow("Monitoring, empty")
             << true << false
             << QStringList{"Monitoring", "Settings", "Engine",

@@ -1,11 +1,18 @@
 // The Settings page, its Apply state and the apply-changes dialog, driven as a user would,
 // with the stand-in engine behind the controller.
 #include <QApplication>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QSlider>
 #include <QToolButton>
 #include <QWebSocket>
@@ -18,20 +25,66 @@
 #include "support/reader_spy.h"
 #include "test_support.h"
 #include "ui/alert.h"
+#include "ui/failure_board.h"
 #include "ui/commons/notice.h"
 #include "ui/commons/readable_group.h"
 #include "ui/commons/selectable_text.h"
 #include "ui/commons/ui_elevated_button.h"
+#include "ui/commons/ui_switch.h"
 #include "ui/commons/ui_textformfield.h"
 #include "ui/pages/monitoring/failure_lines.h"
 #include "ui/pages/settings/bitrate_limit.h"
 #include "ui/pages/settings/name.h"
 #include "ui/pages/settings/pairing_code.h"
 #include "ui/pages/settings/settings_page.h"
+#include "ui/pages/settings/start_at_sign_in.h"
 
 namespace {
 const QStringList kSavedPin{"1", "2", "3", "4", "5", "6"};
+
+#ifdef Q_OS_WIN
+// The Run key and Windows' Startup apps marks, as the installer and Windows keep them.
+constexpr wchar_t kRun[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+constexpr wchar_t kApproved[] =
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\StartupApproved\\Run";
+constexpr wchar_t kValue[] = L"Varnoth Desktop";
+QString runValue(HKEY root) {
+    wchar_t text[1024] = {};
+    DWORD size = sizeof text;
+    if (RegGetValueW(root, kRun, kValue, RRF_RT_REG_SZ, nullptr, text, &size) != ERROR_SUCCESS)
+        return QString();
+    return QString::fromWCharArray(text);
 }
+void setRunValue(HKEY root, const QString& command) {
+    const std::wstring text = command.toStdWString();
+    QCOMPARE(RegSetKeyValueW(root, kRun, kValue, REG_SZ, text.c_str(),
+                             DWORD((text.size() + 1) * sizeof(wchar_t))),
+             ERROR_SUCCESS);
+}
+void clearRegistry() {
+    for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
+        RegDeleteKeyValueW(root, kRun, kValue);
+        RegDeleteKeyValueW(root, kApproved, kValue);
+    }
+}
+#else
+QString autostartFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/autostart";
+}
+QString autostartEntry() {
+    return autostartFolder() + "/com.varnoth.Desktop.desktop";
+}
+// What the desktop's own checker says of an entry; empty when it is valid.
+QString invalidEntry(const QString& path) {
+    QProcess check;
+    check.start("desktop-file-validate", {path});
+    if (!check.waitForFinished(10000)) return "desktop-file-validate did not run";
+    const QString said =
+        QString::fromLocal8Bit(check.readAllStandardOutput() + check.readAllStandardError());
+    return check.exitCode() == 0 && said.trimmed().isEmpty() ? QString() : said;
+}
+#endif
+}  // namespace
 
 class TestSettings : public QObject {
     Q_OBJECT
@@ -77,6 +130,13 @@ private:
         slider->setSliderDown(false);
         emit slider->sliderReleased();
         settle();
+    }
+
+    // The start at sign-in: a flip of its switch, waiting out the switch's rest first.
+    void flipStartAtSignIn() {
+        UISwitch* toggle = page->startAtSignIn()->toggle();
+        QTest::qWait(UISwitch::kRestMs + 50);
+        QTest::mouseClick(toggle, Qt::LeftButton);
     }
 
 private slots:
@@ -320,6 +380,175 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord("admin.message").size(), 4, 5000);
         QCOMPARE(QSettings().value(UserPreferences::kHostNameKey).toString(),
                  QStringLiteral("Denx"));
+    }
+#endif
+
+#ifndef Q_OS_WIN
+    // On takes effect at once as the user's own XDG autostart entry (valid, private, starting
+    // the program hidden); off removes it. Neither is an edit for Apply.
+    void startAtSignInTakesEffectAtOnce() {
+        QDir(autostartFolder()).removeRecursively();
+        page->startAtSignIn()->refresh();
+        UISwitch* toggle = page->startAtSignIn()->toggle();
+        QVERIFY(!toggle->value());
+        QCOMPARE(toggle->accessibleName(), QStringLiteral("Start at sign-in"));
+        flipStartAtSignIn();
+        QVERIFY(toggle->value());
+        QFile entry(autostartEntry());
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QString content = QString::fromUtf8(entry.readAll());
+        // This program by its whole path (it is not the one on the PATH), started hidden.
+        const QString self = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+        QVERIFY2(content.contains("\nExec=\"" + self + "\" --hidden\n"), qPrintable(content));
+        // What it starts runs as the user: nobody else may change it, or read it.
+        QVERIFY(!(entry.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                         QFileDevice::ReadOther | QFileDevice::WriteOther)));
+        const QString invalid = invalidEntry(autostartEntry());
+        QVERIFY2(invalid.isEmpty(), qPrintable(invalid));
+        QVERIFY(!apply().state());
+        QVERIFY(!page->applyButton()->isEnabled());
+        flipStartAtSignIn();
+        QVERIFY(!toggle->value());
+        QVERIFY(!QFileInfo::exists(autostartEntry()));
+        QCOMPARE(QDir(autostartFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList());  // nothing left beside it
+        QVERIFY(!apply().state());
+    }
+
+    // An administrator's entry for everyone starts the program: the switch shows it on, and
+    // off writes the user's override (Hidden=true), which on again removes.
+    void systemWideEntryIsOverriddenForTheUser() {
+        QDir(autostartFolder()).removeRecursively();
+        QTemporaryDir system;
+        QVERIFY(QDir().mkpath(system.path() + "/autostart"));
+        QVERIFY(
+            QFile::copy(QFINDTESTDATA("../packaging/linux/com.varnoth.Desktop.autostart.desktop"),
+                        system.path() + "/autostart/com.varnoth.Desktop.desktop"));
+        const QByteArray before = qgetenv("XDG_CONFIG_DIRS");
+        const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_DIRS", before); });
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName("/nonexistent:" + system.path()));
+        page->startAtSignIn()->refresh();
+        UISwitch* toggle = page->startAtSignIn()->toggle();
+        QVERIFY(toggle->value());
+        flipStartAtSignIn();
+        QVERIFY(!toggle->value());
+        QFile entry(autostartEntry());
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        QVERIFY(entry.readAll().contains("\nHidden=true\n"));
+        const QString invalid = invalidEntry(autostartEntry());
+        QVERIFY2(invalid.isEmpty(), qPrintable(invalid));
+        flipStartAtSignIn();
+        QVERIFY(toggle->value());
+        QVERIFY(!QFileInfo::exists(autostartEntry()));
+    }
+
+    // A change made elsewhere while the page was not shown is what it shows when it is.
+    void changeMadeElsewhereIsShownWhenThePageIs() {
+        QDir(autostartFolder()).removeRecursively();
+        page->startAtSignIn()->refresh();
+        flipStartAtSignIn();
+        UISwitch* toggle = page->startAtSignIn()->toggle();
+        QVERIFY(toggle->value());
+        window->hide();
+        QVERIFY(QFile::remove(autostartEntry()));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTRY_VERIFY(!toggle->value());
+    }
+
+    // A folder that cannot take the entry: the switch stays off, the page's failure line says
+    // which file, and nothing is left half-written.
+    void unwritableAutostartIsTold_data() {
+        QTest::addColumn<QString>("blocked");
+        QTest::newRow("the folder is a file") << QString();
+        QTest::newRow("the entry is a folder") << QStringLiteral("/com.varnoth.Desktop.desktop");
+    }
+    void unwritableAutostartIsTold() {
+        QFETCH(QString, blocked);
+        QDir(autostartFolder()).removeRecursively();
+        const auto restore = qScopeGuard([] {
+            QFile::remove(autostartFolder());
+            QDir(autostartFolder()).removeRecursively();
+            FailureBoard::instance().clear(FailureBoard::Kind::startAtSignIn);
+        });
+        if (blocked.isEmpty()) {
+            QFile file(autostartFolder());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(QDir().mkpath(autostartFolder() + blocked));
+        }
+        page->startAtSignIn()->refresh();
+        UISwitch* toggle = page->startAtSignIn()->toggle();
+        flipStartAtSignIn();
+        QVERIFY(!toggle->value());
+        QTRY_VERIFY(page->failureLines()->isVisible());
+        const QString line = FailureBoard::instance().line(FailureBoard::Kind::startAtSignIn);
+        QVERIFY2(line.startsWith("The start at sign-in could not be changed: ") &&
+                     line.contains(autostartEntry() + " cannot be written"),
+                 qPrintable(line));
+        if (!blocked.isEmpty()) {
+            QCOMPARE(QDir(autostartFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                     QStringList{"com.varnoth.Desktop.desktop"});
+        }
+        QVERIFY(testing::logText().contains(
+            "[settings] The start at sign-in could not be turned on: " + autostartEntry() +
+            " cannot be written"));
+    }
+#endif
+
+#ifdef Q_OS_WIN
+    // On writes the user's Run value as the installer does for one user; off removes it.
+    // Neither is an edit for Apply.
+    void startAtSignInWritesTheRunValue() {
+        clearRegistry();
+        page->startAtSignIn()->refresh();
+        UISwitch* toggle = page->startAtSignIn()->toggle();
+        QVERIFY(!toggle->value());
+        flipStartAtSignIn();
+        QVERIFY(toggle->value());
+        QCOMPARE(
+            runValue(HKEY_CURRENT_USER),
+            '"' +
+                QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/varnoth.exe") +
+                "\" --hidden");
+        QVERIFY(!apply().state());
+        flipStartAtSignIn();
+        QVERIFY(!toggle->value());
+        QCOMPARE(runValue(HKEY_CURRENT_USER), QString());
+    }
+
+    // Set for every user by the installer: on, not changed from here, and said why.
+    void valueForEveryoneIsShownWithItsExplanation() {
+        clearRegistry();
+        const auto restore = qScopeGuard([] { clearRegistry(); });
+        setRunValue(HKEY_LOCAL_MACHINE, "\"C:\\Program Files\\Varnoth\\varnoth.exe\" --hidden");
+        page->startAtSignIn()->refresh();
+        UISwitch* toggle = page->startAtSignIn()->toggle();
+        QVERIFY(toggle->value());
+        QVERIFY(!toggle->isEnabled());
+        QVERIFY(page->startAtSignIn()->explanation()->isVisible());
+        QCOMPARE(
+            toggle->accessibleDescription(),
+            QStringLiteral("Set for every user of this computer; the installer can change it."));
+        QCOMPARE(runValue(HKEY_CURRENT_USER), QString());
+    }
+
+    // Turned off on Windows' Startup apps page: shown off; on again clears that mark.
+    void startupAppsMarkIsFollowed() {
+        clearRegistry();
+        const auto restore = qScopeGuard([] { clearRegistry(); });
+        setRunValue(HKEY_CURRENT_USER, "\"C:\\elsewhere\\varnoth.exe\" --hidden");
+        const BYTE off[12] = {3};
+        QCOMPARE(RegSetKeyValueW(HKEY_CURRENT_USER, kApproved, kValue, REG_BINARY, off, sizeof off),
+                 ERROR_SUCCESS);
+        page->startAtSignIn()->refresh();
+        UISwitch* toggle = page->startAtSignIn()->toggle();
+        QVERIFY(!toggle->value());
+        flipStartAtSignIn();
+        QVERIFY(toggle->value());
+        QCOMPARE(RegGetValueW(HKEY_CURRENT_USER, kApproved, kValue, RRF_RT_ANY, nullptr, nullptr,
+                              nullptr),
+                 LSTATUS(ERROR_FILE_NOT_FOUND));
     }
 #endif
 

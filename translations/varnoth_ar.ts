@@ -564,5 +564,25 @@ Try again with the switch at the top right.</source>
         <source>%1.</source>
         <translation>%1.</translation>
     </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>تتعذر الكتابة في %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed</source>
+        <translation>تتعذر إزالة %1</translation>
+    </message>
+    <message>
+        <source>Start at sign-in</source>
+        <translation>التشغيل عند تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>Set for every user of this computer; the installer can change it.</source>
+        <translation>مضبوط لكل مستخدمي هذا الحاسوب؛ يمكن لبرنامج التثبيت تغييره.</translation>
+    </message>
+    <message>
+        <source>The start at sign-in could not be changed: %1.</source>
+        <translation>تعذر تغيير التشغيل عند تسجيل الدخول: %1.</translation>
+    </message>
 </context>
 </TS>

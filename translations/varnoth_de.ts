@@ -564,5 +564,25 @@ Mit dem Schalter oben rechts erneut versuchen.</translation>
         <source>%1.</source>
         <translation>%1.</translation>
     </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed</source>
+        <translation>%1 kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>Start at sign-in</source>
+        <translation>Bei der Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>Set for every user of this computer; the installer can change it.</source>
+        <translation>Für alle Benutzer dieses Computers eingestellt; das Installationsprogramm kann es ändern.</translation>
+    </message>
+    <message>
+        <source>The start at sign-in could not be changed: %1.</source>
+        <translation>Der Start bei der Anmeldung konnte nicht geändert werden: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -564,5 +564,25 @@ Vuelva a intentarlo con el interruptor de arriba a la derecha.</translation>
         <source>%1.</source>
         <translation>%1.</translation>
     </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>no se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed</source>
+        <translation>no se puede eliminar %1</translation>
+    </message>
+    <message>
+        <source>Start at sign-in</source>
+        <translation>Iniciar al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Set for every user of this computer; the installer can change it.</source>
+        <translation>Configurado para todos los usuarios de este equipo; el instalador puede cambiarlo.</translation>
+    </message>
+    <message>
+        <source>The start at sign-in could not be changed: %1.</source>
+        <translation>No se pudo cambiar el inicio al iniciar sesión: %1.</translation>
+    </message>
 </context>
 </TS>

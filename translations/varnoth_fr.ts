@@ -564,5 +564,25 @@ Réessayez avec l’interrupteur en haut à droite.</translation>
         <source>%1.</source>
         <translation>%1.</translation>
     </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed</source>
+        <translation>%1 ne peut pas être supprimé</translation>
+    </message>
+    <message>
+        <source>Start at sign-in</source>
+        <translation>Démarrer à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>Set for every user of this computer; the installer can change it.</source>
+        <translation>Réglé pour tous les utilisateurs de cet ordinateur ; le programme d’installation peut le modifier.</translation>
+    </message>
+    <message>
+        <source>The start at sign-in could not be changed: %1.</source>
+        <translation>Le démarrage à l’ouverture de session n’a pas pu être modifié : %1.</translation>
+    </message>
 </context>
 </TS>

@@ -564,5 +564,25 @@ Riprova con l&apos;interruttore in alto a destra.</translation>
         <source>%1.</source>
         <translation>%1.</translation>
     </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 non può essere scritto</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed</source>
+        <translation>%1 non può essere rimosso</translation>
+    </message>
+    <message>
+        <source>Start at sign-in</source>
+        <translation>Avvia all’accesso</translation>
+    </message>
+    <message>
+        <source>Set for every user of this computer; the installer can change it.</source>
+        <translation>Impostato per tutti gli utenti di questo computer; il programma di installazione può modificarlo.</translation>
+    </message>
+    <message>
+        <source>The start at sign-in could not be changed: %1.</source>
+        <translation>Non è stato possibile modificare l’avvio all’accesso: %1.</translation>
+    </message>
 </context>
 </TS>

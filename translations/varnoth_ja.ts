@@ -564,5 +564,25 @@ Try again with the switch at the top right.</source>
         <source>%1.</source>
         <translation>%1。</translation>
     </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed</source>
+        <translation>%1 を削除できません</translation>
+    </message>
+    <message>
+        <source>Start at sign-in</source>
+        <translation>サインイン時に起動</translation>
+    </message>
+    <message>
+        <source>Set for every user of this computer; the installer can change it.</source>
+        <translation>このコンピューターのすべてのユーザーに設定されています。インストーラーで変更できます。</translation>
+    </message>
+    <message>
+        <source>The start at sign-in could not be changed: %1.</source>
+        <translation>サインイン時の起動を変更できませんでした: %1。</translation>
+    </message>
 </context>
 </TS>

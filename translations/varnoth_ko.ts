@@ -564,5 +564,25 @@ Try again with the switch at the top right.</source>
         <source>%1.</source>
         <translation>%1.</translation>
     </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1에 기록할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed</source>
+        <translation>%1을(를) 제거할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Start at sign-in</source>
+        <translation>로그인 시 시작</translation>
+    </message>
+    <message>
+        <source>Set for every user of this computer; the installer can change it.</source>
+        <translation>이 컴퓨터의 모든 사용자에 대해 설정되어 있습니다. 설치 프로그램에서 변경할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The start at sign-in could not be changed: %1.</source>
+        <translation>로그인 시 시작을 변경할 수 없습니다: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -564,5 +564,25 @@ Tente novamente com o botão no canto superior direito.</translation>
         <source>%1.</source>
         <translation>%1.</translation>
     </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>não é possível gravar %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed</source>
+        <translation>não é possível remover %1</translation>
+    </message>
+    <message>
+        <source>Start at sign-in</source>
+        <translation>Iniciar ao entrar</translation>
+    </message>
+    <message>
+        <source>Set for every user of this computer; the installer can change it.</source>
+        <translation>Definido para todos os usuários deste computador; o instalador pode alterá-lo.</translation>
+    </message>
+    <message>
+        <source>The start at sign-in could not be changed: %1.</source>
+        <translation>Não foi possível alterar o início ao entrar: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -564,5 +564,25 @@ Try again with the switch at the top right.</source>
         <source>%1.</source>
         <translation>%1.</translation>
     </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>запись в %1 невозможна</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed</source>
+        <translation>удалить %1 невозможно</translation>
+    </message>
+    <message>
+        <source>Start at sign-in</source>
+        <translation>Запускать при входе в систему</translation>
+    </message>
+    <message>
+        <source>Set for every user of this computer; the installer can change it.</source>
+        <translation>Задано для всех пользователей этого компьютера; изменить это можно в программе установки.</translation>
+    </message>
+    <message>
+        <source>The start at sign-in could not be changed: %1.</source>
+        <translation>Не удалось изменить запуск при входе в систему: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -564,5 +564,25 @@ Try again with the switch at the top right.</source>
         <source>%1.</source>
         <translation>%1。</translation>
     </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>无法写入 %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed</source>
+        <translation>无法删除 %1</translation>
+    </message>
+    <message>
+        <source>Start at sign-in</source>
+        <translation>登录时启动</translation>
+    </message>
+    <message>
+        <source>Set for every user of this computer; the installer can change it.</source>
+        <translation>已为此计算机的所有用户设置；可通过安装程序更改。</translation>
+    </message>
+    <message>
+        <source>The start at sign-in could not be changed: %1.</source>
+        <translation>无法更改登录时启动：%1。</translation>
+    </message>
 </context>
 </TS>

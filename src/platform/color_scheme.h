@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <memory>
 
 // The light or dark look the user chose for programs in the system's settings: on Windows
@@ -21,3 +22,8 @@ signals:
 };
 
 std::unique_ptr<ColorSchemeWatch> makeSystemColorSchemeWatch();
+
+// The widget style the application takes in a scheme, `systemStyle` being the one it started
+// with; empty where the scheme needs no style of its own. (Windows' own style draws scroll bars
+// and tool buttons light whatever the palette says: dark takes Fusion there.)
+QString applicationStyleFor(bool dark, const QString& systemStyle);

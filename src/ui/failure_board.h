@@ -12,7 +12,15 @@
 class FailureBoard : public QObject {
     Q_OBJECT
 public:
-    enum class Kind { engineStart, engineLost, status, settingsNotSaved, storedValues, log };
+    enum class Kind {
+        engineStart,
+        engineLost,
+        status,
+        settingsNotSaved,
+        storedValues,
+        log,
+        startAtSignIn
+    };
 
     static FailureBoard& instance();
 

@@ -84,4 +84,10 @@
     X(BitrateValue, QT_TRANSLATE_NOOP("Texts", "%1 Mbps"))                                    \
     X(BitrateName, QT_TRANSLATE_NOOP("Texts", "%1 in Mbps"))                                  \
     X(SettingsApplied, QT_TRANSLATE_NOOP("Texts", "Settings applied"))                        \
-    X(SpokenSentence, QT_TRANSLATE_NOOP("Texts", "%1."))
+    X(SpokenSentence, QT_TRANSLATE_NOOP("Texts", "%1."))                                      \
+    X(StartAtSignIn, QT_TRANSLATE_NOOP("Texts", "Start at sign-in"))                          \
+    X(StartAtSignInForEveryone,                                                               \
+      QT_TRANSLATE_NOOP("Texts", "Set for every user of this computer; the "                  \
+                                 "installer can change it."))                                 \
+    X(StartAtSignInFailed,                                                                    \
+      QT_TRANSLATE_NOOP("Texts", "The start at sign-in could not be changed: %1."))

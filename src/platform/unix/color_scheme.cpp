@@ -91,3 +91,7 @@ std::unique_ptr<ColorSchemeWatch> makeSystemColorSchemeWatch() {
 }
 
 #include "color_scheme.moc"
+
+QString applicationStyleFor(bool, const QString&) {
+    return QString();  // the desktop's style takes the palette
+}

@@ -65,3 +65,7 @@ private:
 std::unique_ptr<ColorSchemeWatch> makeSystemColorSchemeWatch() {
     return std::make_unique<RegistryWatch>();
 }
+
+QString applicationStyleFor(bool dark, const QString& systemStyle) {
+    return dark ? QStringLiteral("fusion") : systemStyle;
+}

@@ -30,6 +30,8 @@ QString fileName(IconKind kind) {
             return QStringLiteral("two_way_arrows");
         case IconKind::refresh:
             return QStringLiteral("refresh");
+        case IconKind::power:
+            return QStringLiteral("power");
     }
     return {};
 }

@@ -18,7 +18,8 @@ enum class IconKind {
     computer,
     link,
     twoWayArrows,
-    refresh
+    refresh,
+    power
 };
 
 QIcon makeIcon(IconKind kind, const QColor& color);

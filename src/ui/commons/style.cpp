@@ -71,13 +71,11 @@ void applyPalette() {
     palette.setColor(QPalette::Shadow, QColor(0, 0, 0, 90));
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, c.disabledButtonText);
-#ifdef Q_OS_WIN
-    // Windows' own style draws scroll bars and tool buttons light whatever the palette says.
     static const QString systemStyle = QApplication::style()->name();
-    const QString wanted = g_dark ? QStringLiteral("fusion") : systemStyle;
-    if (QApplication::style()->name().compare(wanted, Qt::CaseInsensitive) != 0)
+    const QString wanted = applicationStyleFor(g_dark, systemStyle);
+    if (!wanted.isEmpty() &&
+        QApplication::style()->name().compare(wanted, Qt::CaseInsensitive) != 0)
         QApplication::setStyle(wanted);
-#endif
     QApplication::setPalette(palette);
 }
 }  // namespace

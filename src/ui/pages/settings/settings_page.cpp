@@ -20,6 +20,7 @@
 #include "ui/commons/selectable_text.h"
 #include "ui/commons/ui_elevated_button.h"
 #include "ui/commons/ui_scroll_view.h"
+#include "ui/commons/ui_switch.h"
 #include "ui/commons/ui_textformfield.h"
 #include "ui/display_texts.h"
 #include "ui/pages/monitoring/failure_lines.h"
@@ -27,6 +28,7 @@
 #include "ui/pages/settings/bitrate_limit.h"
 #include "ui/pages/settings/name.h"
 #include "ui/pages/settings/pairing_code.h"
+#include "ui/pages/settings/start_at_sign_in.h"
 
 SettingsPage::SettingsPage(const ScreenContext& context, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("SettingsPage"));
@@ -58,12 +60,16 @@ SettingsPage::SettingsPage(const ScreenContext& context, QWidget* parent) : QWid
     scroll->addChild(_pin);
     scroll->addChild(makeRule(&style::Colors::divider));
     scroll->addChild(_bitrate);
+    scroll->addChild(makeRule(&style::Colors::divider));
+    _startAtSignIn = new StartAtSignIn;
+    scroll->addChild(_startAtSignIn);
     layout->addWidget(scroll, 1);
 
     setTabOrder(_apply, _name->field());
     setTabOrder(_name->field(), _pin->digits());
     setTabOrder(_pin->digits(), _pin->refreshButton());
     setTabOrder(_pin->refreshButton(), _bitrate->slider());
+    setTabOrder(_bitrate->slider(), _startAtSignIn->toggle());
 
     // The slider and the fields stay in view whatever is wrong: one line per failure here.
     _failures = new FailureLines;

@@ -12,9 +12,11 @@ class BlocEnabledApply;
 class FailureLines;
 class Name;
 class PinNumber;
+class StartAtSignIn;
 class UIElevatedButton;
 
-// Edits host name, PIN and bit rate in the editing model; Apply saves and sends them.
+// Edits host name, PIN and bit rate in the editing model; Apply saves and sends them. The
+// start at sign-in takes effect at once.
 class SettingsPage : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +26,7 @@ public:
     Name* nameSection() const { return _name; }
     PinNumber* pinSection() const { return _pin; }
     BitrateLimit* bitrateSection() const { return _bitrate; }
+    StartAtSignIn* startAtSignIn() const { return _startAtSignIn; }
     FailureLines* failureLines() const { return _failures; }
 
 private:
@@ -37,5 +40,6 @@ private:
     Name* _name = nullptr;
     PinNumber* _pin = nullptr;
     BitrateLimit* _bitrate = nullptr;
+    StartAtSignIn* _startAtSignIn = nullptr;
     FailureLines* _failures = nullptr;
 };
