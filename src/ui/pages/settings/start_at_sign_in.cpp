@@ -19,7 +19,8 @@ StartAtSignIn::StartAtSignIn(QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout(title);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    row->addWidget(new SectionTitle(IconKind::power, displayText(TextId::StartAtSignIn)), 1);
+    row->addWidget(new SectionTitle(IconKind::power, displayText(TextId::StartAtSignIn)), 1,
+                   Qt::AlignVCenter);
     row->addWidget(_switch, 0, Qt::AlignVCenter);
     QVBoxLayout* layout = sectionColumn(this, title, 6);
     _explanation = new SelectableText(displayText(TextId::StartAtSignInForEveryone));
