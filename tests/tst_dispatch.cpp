@@ -8,6 +8,7 @@
 #include "blocs/services_bloc.h"
 #include "blocs/start_bloc.h"
 #include "models/service.h"
+#include "models/text_limit.h"
 #include "services/core.h"
 #include "services/user_preferences.h"
 #include "services/websocket_error.h"
@@ -150,6 +151,24 @@ private slots:
         dispatch(w, messages);
         QCOMPARE(w.seen, announced);
         QCOMPARE(describe(config.services), model);
+    }
+
+    // Names of megabytes are cut where they enter: the list keeps a screenful of each, and
+    // the same name still finds its entry to change and to remove.
+    void hugeNamesAreCutWhereTheyEnter() {
+        Window w;
+        const QString huge = QStringLiteral("Game ") + QString(4 << 20, QLatin1Char('g'));
+        const QString agent = QStringLiteral("Client/1.0 (") + QString(4 << 20, QLatin1Char('p')) +
+                              QStringLiteral("; Android)");
+        dispatch(w, {connected(huge), clientEvent(huge, "connected", agent),
+                     stateChanged(huge, "established")});
+        QCOMPARE(config.services->size(), 1);
+        const Service& entry = *config.services->first();
+        QCOMPARE(entry.name, huge.left(kMaxShownCharacters) + QChar(0x2026));
+        QVERIFY(entry.client.size() <= kMaxShownCharacters + 1);
+        QCOMPARE(entry.status, EventStatus::established);
+        dispatch(w, {stateChanged(huge, "closed")});
+        QVERIFY(config.services->isEmpty());
     }
 
     void serviceConnectedIsLogged() {

@@ -448,31 +448,38 @@ void Core::_parseStatus(const ScreenContext& context, const Status& status) {
         if (list) list->post(std::move(event));
     };
     if (status.subject == QLatin1String("event.occurred")) {
+        // Names are cut where they enter, before the list or anything else keeps them: a name
+        // of megabytes costs what a screenful does, and the same cut keeps one name one entry.
+        const std::optional<QString> service =
+            body.service ? std::optional(cutToShow(*body.service)) : std::nullopt;
         if (body.src == QLatin1String("client")) {
             if (!body.event || !body.event->content) return;
             const auto& userAgent = body.event->content->userAgent;
             if (!userAgent) return;
-            post(SetService{body.service, clientDisplayText(*userAgent), std::nullopt});
+            // The device's name lies early in a user agent: what follows is never shown.
+            post(SetService{service,
+                            cutToShow(clientDisplayText(userAgent->left(kMaxUserAgentCharacters))),
+                            std::nullopt});
             _restoreState(context);
         }
         if (!body.event) return;
         if (body.event->name == QLatin1String("connected")) {
             if (body.src == QLatin1String("service")) {
                 _saveLog(QStringLiteral("service is connected."));
-                if (!body.service) return;
-                post(AddService{*body.service, QStringLiteral("-"), QStringLiteral("closed")});
+                if (!service) return;
+                post(AddService{*service, QStringLiteral("-"), QStringLiteral("closed")});
                 _restoreState(context);
             }
         } else if (body.event->name == QLatin1String("state.changed")) {
             if (!body.event->content || !body.event->content->state) return;
             const EventStatus s = convertStringToStatus(*body.event->content->state);
             if (s == EventStatus::closed) {
-                post(RemoveService{body.service});
+                post(RemoveService{service});
                 _restoreState(context);
             } else if (s == EventStatus::ready) {
-                post(SetService{body.service, QStringLiteral("-"), EventStatus::ready});
+                post(SetService{service, QStringLiteral("-"), EventStatus::ready});
             } else {
-                post(SetService{body.service, std::nullopt, s});
+                post(SetService{service, std::nullopt, s});
                 _restoreState(context);
             }
         }

@@ -139,6 +139,8 @@ private:
 public:
     // A reply larger than this ends the channel; valid replies of a real engine may be large.
     static constexpr qint64 kMaxFrameBytes = 16 * 1024 * 1024;
+    // What is read of a client's user agent for its device's name.
+    static constexpr int kMaxUserAgentCharacters = 4096;
     // What may wait to be decoded, in bytes of text; beyond it the socket is not read.
     static constexpr qsizetype kWaitingBytes = 32 * 1024 * 1024;
     // The TLS handshake and the HTTP upgrade together; tests shorten it.
