@@ -347,8 +347,10 @@ private slots:
             core.shutdown();
             QStringList lines;
             static const QRegularExpression stamp(QStringLiteral("^\\[[0-9/]+\\]\\[[0-9:]+\\]"));
+            // Ports and times differ from run to run; the words do not.
+            static const QRegularExpression number(QStringLiteral("\\d+"));
             for (const QString& line : testing::logText().split(u'\n', Qt::SkipEmptyParts))
-                lines << QString(line).remove(stamp);
+                lines << QString(line).remove(stamp).replace(number, QStringLiteral("N"));
             logs.insert(language, lines);
         }
         const QStringList english = logs.value("en");
@@ -356,7 +358,7 @@ private slots:
         QVERIFY2(english.filter("config.bitrate\" is not a number").size() == 1,
                  qPrintable(english.join('\n')));
         QVERIFY(english.contains(
-            "[core] Websocket Error: the engine refused the admin key (HTTP status 401)"));
+            "[core] Websocket Error: the engine refused the admin key (HTTP status N)"));
         QVERIFY2(english.contains("[core] Websocket Error: the remote host closed the connection "
                                   "(RemoteHostClosedError)"),
                  qPrintable(english.join('\n')));

@@ -72,6 +72,25 @@ struct TestDisplay {
     QProcessEnvironment env;  // for the program; empty when the server did not start
 };
 
+// A session bus's configuration that starts only the services in `folder`/services: the
+// machine's own (a real portal, a notification daemon, a panel) never answer in place of a
+// test's, nor take a name first. Answers the file, empty when it could not be written.
+QString ownBusConfig(const QString& folder) {
+    QDir(folder).mkpath(QStringLiteral("services"));
+    QFile config(folder + QStringLiteral("/bus.conf"));
+    if (!config.open(QIODevice::WriteOnly)) return QString();
+    config.write(QStringLiteral(
+                     "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration "
+                     "1.0//EN\" \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                     "<busconfig><type>session</type><listen>unix:tmpdir=%1</listen>"
+                     "<servicedir>%1/services</servicedir><policy context=\"default\">"
+                     "<allow send_destination=\"*\"/><allow receive_sender=\"*\"/><allow own=\"*\"/>"
+                     "</policy></busconfig>\n")
+                     .arg(folder)
+                     .toUtf8());
+    return config.fileName();
+}
+
 }  // namespace
 
 class TestDesktop : public QObject {
@@ -79,6 +98,8 @@ class TestDesktop : public QObject {
 
 private:
     QString _busAddress;
+    // D-Bus addresses and service files take no spaces (the default name has one).
+    QTemporaryDir _busFolder{QDir::tempPath() + QStringLiteral("/varnoth-bus-XXXXXX")};
     Helper _bus;
     Watcher _watcher;
     Notifications _notifications;
@@ -342,10 +363,12 @@ private slots:
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
                 QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(tool)));
         }
-        // A session bus of the test's own: no panel or notification service of the machine's
-        // answers in place of ours.
+        // A session bus of the test's own: no panel, portal or notification service of the
+        // machine's answers in place of ours.
+        const QString config = ownBusConfig(_busFolder.path());
+        QVERIFY(!config.isEmpty());
         _bus.process->start(QStringLiteral("dbus-daemon"),
-                            {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                            {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
                              QStringLiteral("--print-address=1")});
         QVERIFY(_bus.process->waitForReadyRead(10000));
         _busAddress = QString::fromLatin1(_bus.process->readLine().trimmed());
@@ -502,21 +525,11 @@ private slots:
                           .arg(program(QStringLiteral("notification-service")), record)
                           .toUtf8());
         service.close();
-        QFile config(folder.filePath(QStringLiteral("bus.conf")));
-        QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write(QStringLiteral(
-                         "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration "
-                         "1.0//EN\" \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                         "<busconfig><type>session</type><listen>unix:tmpdir=%1</listen>"
-                         "<servicedir>%1/services</servicedir><policy context=\"default\">"
-                         "<allow send_destination=\"*\"/><allow receive_sender=\"*\"/><allow own=\"*\"/>"
-                         "</policy></busconfig>\n")
-                         .arg(folder.path())
-                         .toUtf8());
-        config.close();
+        const QString config = ownBusConfig(folder.path());
+        QVERIFY(!config.isEmpty());
         Helper privateBus;
         privateBus.process->start(QStringLiteral("dbus-daemon"),
-                                  {QStringLiteral("--config-file=") + config.fileName(),
+                                  {QStringLiteral("--config-file=") + config,
                                    QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
         QVERIFY2(privateBus.process->waitForReadyRead(10000),
                  privateBus.process->readAllStandardError().constData());

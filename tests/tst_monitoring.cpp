@@ -520,6 +520,8 @@ private slots:
     }
     void namesKeepTheirOrderInAMirroredWindow() {
         QFETCH(QString, name);
+        // Seen there: every character, the isolates too, drawn as the same box.
+        if (testing::underWine()) QSKIP("Wine's offscreen platform draws no glyphs");
         // The ink of a drawing, cut to its bounds: dark pixels on the light ground.
         const auto ink = [](QWidget& drawn) {
             const QImage image = drawn.grab().toImage().convertToFormat(QImage::Format_Grayscale8);
