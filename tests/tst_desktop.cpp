@@ -79,15 +79,16 @@ QString ownBusConfig(const QString& folder) {
     QDir(folder).mkpath(QStringLiteral("services"));
     QFile config(folder + QStringLiteral("/bus.conf"));
     if (!config.open(QIODevice::WriteOnly)) return QString();
-    config.write(QStringLiteral(
-                     "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration "
-                     "1.0//EN\" \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                     "<busconfig><type>session</type><listen>unix:tmpdir=%1</listen>"
-                     "<servicedir>%1/services</servicedir><policy context=\"default\">"
-                     "<allow send_destination=\"*\"/><allow receive_sender=\"*\"/><allow own=\"*\"/>"
-                     "</policy></busconfig>\n")
-                     .arg(folder)
-                     .toUtf8());
+    config.write(
+        QStringLiteral(
+            "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration "
+            "1.0//EN\" \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+            "<busconfig><type>session</type><listen>unix:tmpdir=%1</listen>"
+            "<servicedir>%1/services</servicedir><policy context=\"default\">"
+            "<allow send_destination=\"*\"/><allow receive_sender=\"*\"/><allow own=\"*\"/>"
+            "</policy></busconfig>\n")
+            .arg(folder)
+            .toUtf8());
     return config.fileName();
 }
 
@@ -528,9 +529,10 @@ private slots:
         const QString config = ownBusConfig(folder.path());
         QVERIFY(!config.isEmpty());
         Helper privateBus;
-        privateBus.process->start(QStringLiteral("dbus-daemon"),
-                                  {QStringLiteral("--config-file=") + config,
-                                   QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        privateBus.process->start(
+            QStringLiteral("dbus-daemon"),
+            {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
+             QStringLiteral("--print-address=1")});
         QVERIFY2(privateBus.process->waitForReadyRead(10000),
                  privateBus.process->readAllStandardError().constData());
         const QString address = QString::fromLatin1(privateBus.process->readLine().trimmed());
