@@ -5,17 +5,30 @@
 // line: app_icon <TAB> actions (comma-separated) <TAB> summary;
 //   notification-service --panel
 // a StatusNotifierWatcher with a host, as a panel has;
+//   notification-service --hung-watcher
+// a program that owns the StatusNotifierWatcher's name and never answers, as a panel that
+// hangs at sign-in does;
 //   notification-service --dark
 // the desktop portal's settings with the dark colour scheme chosen (run beside the program on
 // one session bus, it shows the dark scheme, as for docs/schemes-window.png). Each ends after
 // a minute.
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusVirtualObject>
 #include <QFile>
 #include <QTimer>
 #include <QVariantMap>
 
 #include "desktop_stand_ins.h"
+
+namespace {
+// Takes every call and answers none.
+class Silent : public QDBusVirtualObject {
+public:
+    QString introspect(const QString&) const override { return QString(); }
+    bool handleMessage(const QDBusMessage&, const QDBusConnection&) override { return true; }
+};
+}  // namespace
 
 int main(int argc, char** argv) {
     // Started by the bus, the bus to answer on is the one that started it: the session bus
@@ -32,6 +45,14 @@ int main(int argc, char** argv) {
                                 QDBusConnection::ExportAllSlots |
                                     QDBusConnection::ExportAllSignals |
                                     QDBusConnection::ExportAllProperties) ||
+            !bus.registerService(QStringLiteral("org.kde.StatusNotifierWatcher"))) {
+            return 1;
+        }
+        return app.exec();
+    }
+    if (qstrcmp(argv[1], "--hung-watcher") == 0) {
+        Silent silent;
+        if (!bus.registerVirtualObject(QStringLiteral("/StatusNotifierWatcher"), &silent) ||
             !bus.registerService(QStringLiteral("org.kde.StatusNotifierWatcher"))) {
             return 1;
         }

@@ -437,6 +437,61 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(xWindowShown(x, app->processId(), "Varnoth Desktop"), 10000);
     }
 
+    // A panel that owns the watcher's name and never answers (one that hangs at sign-in),
+    // beside an X tray: the program starts as fast as without it, shows its window (an icon
+    // handed to the toolkit would wait for the watcher), and keeps answering: a second start
+    // brings the window forward at once, again and again.
+    void hungWatcherHoldsNothingUp() {
+        if (QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty())
+            QSKIP("trayer is not installed");
+        const QString watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+        QVERIFY(bus().unregisterService(watcher));
+        Helper hung;
+        const auto restore = qScopeGuard([this, watcher, &hung] {
+            hung.process->kill();
+            hung.process->waitForFinished();
+            QTRY_VERIFY(bus().registerService(watcher));
+        });
+        QProcessEnvironment onBus = QProcessEnvironment::systemEnvironment();
+        onBus.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), _busAddress);
+        hung.process->setProcessEnvironment(onBus);
+        hung.process->start(program(QStringLiteral("notification-service")),
+                            {QStringLiteral("--hung-watcher")});
+        QVERIFY(hung.process->waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(bus().interface()->isServiceRegistered(watcher), 5000);
+
+        TestDisplay display;
+        QVERIFY2(startDisplay(QStringLiteral("xcb"), display), "the display server did not start");
+        const QString x = display.env.value(QStringLiteral("DISPLAY"));
+        Helper tray;
+        QProcessEnvironment onDisplay = QProcessEnvironment::systemEnvironment();
+        onDisplay.insert(QStringLiteral("DISPLAY"), x);
+        tray.process->setProcessEnvironment(onDisplay);
+        tray.process->start(QStringLiteral("trayer"),
+                            {QStringLiteral("--SetDockType"), QStringLiteral("true")});
+        QVERIFY(tray.process->waitForStarted(5000));
+
+        QElapsedTimer started;
+        started.start();
+        QProcess* app = startProgram(display.env, {QStringLiteral("--hidden")});
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !testing::engineRecord(QStringLiteral("admin.connected")).isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(xWindowShown(x, app->processId(), "Varnoth Desktop"), 10000);
+        // Without the hung peer this takes about a second here; waiting for it took 27.
+        QVERIFY2(started.elapsed() < 8000, qPrintable(QString::number(started.elapsed())));
+        for (int i = 0; i < 3; ++i) {
+            QProcess second;
+            second.setProcessEnvironment(display.env);
+            QElapsedTimer answered;
+            answered.start();
+            second.start(program(QStringLiteral("varnoth")), {});
+            QVERIFY(second.waitForFinished(10000));
+            QVERIFY2(answered.elapsed() < 3000, qPrintable(QString::number(answered.elapsed())));
+            QTest::qWait(700);  // the watch asks again meanwhile
+        }
+        QVERIFY(app->state() == QProcess::Running);
+    }
+
     // A panel that comes after the program (at sign-in the two race): the icon comes with it,
     // over D-Bus, and closing the window then keeps the program in the tray.
     void panelThatComesLaterGetsTheIcon() {

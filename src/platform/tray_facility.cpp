@@ -114,12 +114,6 @@ bool QtTrayFacility::initIcon(const QString& iconPath, const QString&, const QSt
         _icon->show();
         return true;
     }
-    if (trayHostPresent()) {
-        makeIcon();
-        return true;
-    }
-    // No panel yet (at sign-in the program and the panel race): the icon comes with it.
-    qCDebug(lcTray).noquote() << "tray host: none yet, watching for one";
     if (!_hostWatch) {
         _hostWatch = std::make_unique<QTimer>();
         QObject::connect(_hostWatch.get(), &QTimer::timeout, _hostWatch.get(), [this] {
@@ -128,6 +122,19 @@ bool QtTrayFacility::initIcon(const QString& iconPath, const QString&, const QSt
             makeIcon();
         });
     }
+    if (!trayHostKnown()) {
+        // Decided when the panel has answered, not by waiting for it here.
+        whenTrayHostKnown(_hostWatch.get(), [this] {
+            if (!_icon) initIcon(_iconPath, QString(), _tooltip);
+        });
+        return false;
+    }
+    if (trayHostPresent()) {
+        makeIcon();
+        return true;
+    }
+    // No panel yet (at sign-in the program and the panel race): the icon comes with it.
+    qCDebug(lcTray).noquote() << "tray host: none yet, watching for one";
     _hostWatch->start(kHostWatchMs);
     return false;
 }
@@ -246,6 +253,11 @@ QRect QtTrayFacility::geometry() const {
 }
 
 bool QtTrayFacility::isAvailable() const {
-    // Asked at the moment it matters (closing the window): a panel may have come or gone.
-    return _icon ? QSystemTrayIcon::isSystemTrayAvailable() : trayHostPresent();
+    // What is known at the moment it matters (closing the window): the toolkit's own answer
+    // would wait for the panel, which may never answer.
+    return trayHostPresent();
+}
+
+void QtTrayFacility::whenKnown(std::function<void()> then) {
+    whenTrayHostKnown(qApp, std::move(then));
 }

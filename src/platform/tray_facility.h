@@ -44,6 +44,9 @@ public:
     virtual bool isAvailable() const = 0;
     // Whether that area is a StatusNotifierItem host on D-Bus (see platform/tray_host.h).
     virtual bool onStatusNotifierHost() const { return false; }
+    // Calls `then` once isAvailable() says what the system holds (the panel may take a moment
+    // to answer, and is never waited for).
+    virtual void whenKnown(std::function<void()> then) { then(); }
 
     static TrayFacility& instance();
     static void setInstance(std::unique_ptr<TrayFacility> facility);
@@ -65,6 +68,7 @@ public:
     void showMessage(const QString& title, const QString& text) override;
     QRect geometry() const override;
     bool isAvailable() const override;
+    void whenKnown(std::function<void()> then) override;
     bool onStatusNotifierHost() const override;
 
     // How often a missing notification area is looked for.

@@ -136,8 +136,15 @@ int WindowsProperty::init(bool hidden) {
     window.ensureInitialized();
     window.setMaximizable(false);
     window.setSize(430, 530);
-    // Without an icon to open it from, a hidden window would leave the user no way in.
-    if (!hidden || !TrayFacility::instance().isAvailable()) window.show();
+    // Without an icon to open it from, a hidden window would leave the user no way in: shown
+    // once the panel has answered that there is none (it is not waited for).
+    if (!hidden) {
+        window.show();
+    } else {
+        TrayFacility::instance().whenKnown([] {
+            if (!TrayFacility::instance().isAvailable()) WindowManager::instance().show();
+        });
+    }
     _core.init();
     _userPref.init();
     SystemTray::instance().init();
