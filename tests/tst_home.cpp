@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QToolButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -801,6 +802,38 @@ private slots:
         app.reset();
         installLanguage(QStringLiteral("en"));
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    }
+
+    // A flood of scheme changes from the system (another process, which may misbehave) keeps
+    // the window answering: one change is taken at once, a flood at most once a frame, and
+    // the last one wins.
+    void floodOfSchemeChangesRestylesOncePerFrame() {
+        const auto restore = qScopeGuard([this] {
+            _scheme->isDark = false;
+            style::setDark(false);
+        });
+        style::applyApplicationLook();  // following this test's system setting
+        open(false);
+        int restyles = 0;
+        QObject counter;
+        style::follow(&counter, [&restyles] { ++restyles; });
+        restyles = 0;
+        QTest::qWait(2 * style::kRestyleGapMs);
+        _scheme->set(!style::dark());
+        QCOMPARE(restyles, 1);  // at once
+        QElapsedTimer flood;
+        flood.start();
+        bool last = false;
+        for (int i = 0; i < 2000; ++i) {
+            last = i % 2 == 0;
+            _scheme->set(last);
+            if (i % 100 == 0) QCoreApplication::processEvents();
+        }
+        QTest::qWait(3 * style::kRestyleGapMs);
+        const qint64 frames = flood.elapsed() / style::kRestyleGapMs + 3;
+        QVERIFY2(restyles <= frames + 1,
+                 qPrintable(QStringLiteral("%1 restyles in %2 frames").arg(restyles).arg(frames)));
+        QCOMPARE(style::dark(), last);
     }
 
     // Light or dark as the system chooses, changed while the window is shown: every text,

@@ -1,12 +1,14 @@
 #include "ui/commons/style.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFont>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <optional>
@@ -231,8 +233,24 @@ void applyApplicationLook() {
         qAddPostRoutine([] { ColorSchemeWatch::setInstance(nullptr); });
     }
     followed = &watch;
-    QObject::connect(&watch, &ColorSchemeWatch::changed, titleBars,
-                     [&watch] { setDark(watch.dark()); });
+    // The system's setting comes from another process, which may send a flood: the window is
+    // restyled at once for one change, and at most once a frame for many, the latest winning.
+    static QElapsedTimer since;
+    static auto* pending = new QTimer(titleBars);
+    pending->setSingleShot(true);
+    const auto restyle = [&watch] {
+        since.start();
+        setDark(watch.dark());
+    };
+    QObject::connect(pending, &QTimer::timeout, titleBars, restyle);
+    QObject::connect(&watch, &ColorSchemeWatch::changed, titleBars, [restyle] {
+        if (pending->isActive()) return;
+        if (!since.isValid() || since.elapsed() >= kRestyleGapMs) {
+            restyle();
+        } else {
+            pending->start(int(kRestyleGapMs - since.elapsed()));
+        }
+    });
 }
 
 QString css(const QColor& color) {

@@ -71,7 +71,9 @@ void drawFocusFrame(QWidget* widget, qreal radius);
 // ...along the inside of `rect`, in the widget's coordinates.
 void drawFocusFrame(QWidget* widget, const QRect& rect, qreal radius);
 // The font and palette every window of the program starts from, in the scheme the system's
-// settings choose and following them; in high contrast the system's palette stays.
+// settings choose and following them (a change at once, a flood at most once in this time);
+// in high contrast the system's palette stays.
+constexpr int kRestyleGapMs = 16;
 void applyApplicationLook();
 // Whether the system's high-contrast mode is on: our painted controls then draw with the
 // palette's colours instead of the program's own.
