@@ -2,10 +2,12 @@
 
 // Stand-ins for a desktop's D-Bus services, for the tests and their helper processes: a
 // panel's StatusNotifierWatcher, a notification service and the desktop portal's settings.
+#include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QObject>
+#include <QTimer>
 #include <QStringList>
 #include <QVariantMap>
 #include <functional>
@@ -83,6 +85,9 @@ class PortalSettings : public QObject, protected QDBusContext {
 
 public:
     uint scheme = 0;
+    // How long Read takes to answer, as a portal that starts on demand at sign-in; below 0,
+    // it never answers.
+    int delayMs = 0;
     void choose(uint value) {
         scheme = value;
         emit SettingChanged(QStringLiteral("org.freedesktop.appearance"),
@@ -98,7 +103,17 @@ public slots:
                            QStringLiteral("Requested setting not found"));
             return {};
         }
-        return QDBusVariant(QVariant::fromValue(QDBusVariant(scheme)));
+        const QDBusVariant value(QVariant::fromValue(QDBusVariant(scheme)));
+        if (delayMs != 0) {
+            setDelayedReply(true);
+            if (delayMs > 0) {
+                QTimer::singleShot(delayMs, this,
+                                   [reply = message().createReply(QVariant::fromValue(value)),
+                                    bus = connection()] { bus.send(reply); });
+            }
+            return {};
+        }
+        return value;
     }
 
 signals:

@@ -567,6 +567,48 @@ private slots:
         QCOMPARE(look().second, QByteArray("light"));
     }
 
+    // A portal slow to answer at the start (measured at sign-in: up to 2 s), or one that
+    // never answers: the window waits for it without a blocked loop, so a dark desktop never
+    // sees a light first frame, and a silent portal delays the window only a moment.
+    void slowPortalStillGivesADarkFirstFrame_data() {
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<QByteArray>("first");
+        QTest::newRow("answers after 1.5 s") << 1500 << QByteArray("dark");
+        QTest::newRow("never answers") << -1 << QByteArray("light");
+    }
+    void slowPortalStillGivesADarkFirstFrame() {
+        QFETCH(int, delayMs);
+        QFETCH(QByteArray, first);
+        PortalSettings portal;
+        portal.scheme = 1;
+        portal.delayMs = delayMs;
+        const QString path = QStringLiteral("/org/freedesktop/portal/desktop");
+        const QString service = QStringLiteral("org.freedesktop.portal.Desktop");
+        QVERIFY(bus().registerObject(
+            path, &portal, QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
+        QVERIFY(bus().registerService(service));
+        const auto restore = qScopeGuard([this, path, service] {
+            bus().unregisterService(service);
+            bus().unregisterObject(path);
+        });
+        TestDisplay display;
+        QVERIFY2(startDisplay(QStringLiteral("xcb"), display), "the display server did not start");
+        QElapsedTimer started;
+        started.start();
+        QProcess* app = startProgram(display.env);
+        const QString x = display.env.value(QStringLiteral("DISPLAY"));
+        // The first look that can be read is the first the user sees.
+        std::pair<double, QByteArray> look{-1, {}};
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                look = xWindowLook(x, app->processId(), "Varnoth Desktop");
+                return look.first >= 0;
+            },
+            15000));
+        QCOMPARE(look.second, first);
+        QVERIFY2(started.elapsed() < 8000, qPrintable(QString::number(started.elapsed())));
+    }
+
     // A notification service that the bus starts on demand, as most are: the first
     // notification already goes through it, with the program's icon and its default action.
     void notificationServiceStartedOnDemand() {

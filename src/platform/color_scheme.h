@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 
 // The light or dark look the user chose for programs in the system's settings: on Windows
@@ -15,6 +16,13 @@ public:
     static void setInstance(std::unique_ptr<ColorSchemeWatch> watch);
 
     virtual bool dark() const = 0;
+    // Calls `then` once the system has said which it is, or after `limitMs` without an answer
+    // (the portal is another program, which may be slow to start or never answer): never
+    // waited for. At once where the answer is at hand.
+    virtual void whenKnown(int limitMs, std::function<void()> then) {
+        Q_UNUSED(limitMs);
+        then();
+    }
 
 signals:
     // The choice changed: dark() tells the new one.

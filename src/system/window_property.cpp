@@ -7,6 +7,7 @@
 #include <string>
 #include <stdexcept>
 
+#include "platform/color_scheme.h"
 #include "platform/console.h"
 #include "platform/process_table.h"
 #include "platform/tray_facility.h"
@@ -139,7 +140,11 @@ int WindowsProperty::init(bool hidden) {
     // Without an icon to open it from, a hidden window would leave the user no way in: shown
     // once the panel has answered that there is none (it is not waited for).
     if (!hidden) {
-        window.show();
+        // In the scheme the desktop chose from its first frame: a portal slow to start at
+        // sign-in has answered in 2 s where it was measured; one that never answers delays
+        // the window by this much once, and the loop runs all the while.
+        ColorSchemeWatch::instance().whenKnown(kSchemeWaitMs,
+                                               [] { WindowManager::instance().show(); });
     } else {
         TrayFacility::instance().whenKnown([] {
             if (!TrayFacility::instance().isAvailable()) WindowManager::instance().show();

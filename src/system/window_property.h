@@ -36,6 +36,8 @@ public:
     WindowsProperty();
 
     const QString multiWindow = QStringLiteral("multi_window");
+    // How long a window waits at most for the desktop to say light or dark before it is shown.
+    static constexpr int kSchemeWaitMs = 2500;
 
     // The windowed start-up: answers 0 when the window may run, else the exit code. Errors
     // that end it are thrown with a clear reason. `hidden`: the window stays closed while a

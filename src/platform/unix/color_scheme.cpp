@@ -7,6 +7,10 @@
 #include <QDBusVariant>
 #include <QVariantList>
 #include <QLoggingCategory>
+#include <QTimer>
+#include <memory>
+#include <utility>
+#include <vector>
 #include <optional>
 
 Q_LOGGING_CATEGORY(lcScheme, "varnoth.scheme")
@@ -18,8 +22,6 @@ const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kSettings = QStringLiteral("org.freedesktop.portal.Settings");
 const QString kAppearance = QStringLiteral("org.freedesktop.appearance");
 const QString kColorScheme = QStringLiteral("color-scheme");
-// A portal that starts on demand answers within this at start-up; a later answer still counts.
-constexpr int kFirstAnswerMs = 800;
 
 // The portal's value: 1 prefers dark, 2 light, 0 no preference (light). Read wraps it in one
 // variant more than SettingChanged does.
@@ -36,29 +38,45 @@ class PortalWatch : public ColorSchemeWatch {
     Q_OBJECT
 public:
     PortalWatch() : _bus(QDBusConnection::sessionBus()) {
-        if (!_bus.isConnected()) return;
+        if (!_bus.isConnected()) {
+            _known = true;
+            return;
+        }
         // A slot taking the message: one taking QDBusVariant is refused here (Qt 6.4).
         _bus.connect(kPortal, kPath, kSettings, QStringLiteral("SettingChanged"), this,
                      SLOT(settingChanged(QDBusMessage)));
+        // Asked without waiting: a portal that starts on demand may take seconds at sign-in,
+        // and its answer is taken whenever it comes.
         QDBusMessage read =
             QDBusMessage::createMethodCall(kPortal, kPath, kSettings, QStringLiteral("Read"));
         read.setArguments({kAppearance, kColorScheme});
-        const QDBusMessage reply = _bus.call(read, QDBus::Block, kFirstAnswerMs);
-        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
-            take(reply.arguments().first(), false);
-        } else if (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply")) {
-            // Slow to start: its answer is taken when it comes.
-            auto* pending = new QDBusPendingCallWatcher(_bus.asyncCall(read), this);
-            connect(pending, &QDBusPendingCallWatcher::finished, this,
-                    [this](QDBusPendingCallWatcher* call) {
-                        const QDBusMessage late = call->reply();
-                        if (late.type() == QDBusMessage::ReplyMessage && !late.arguments().isEmpty())
-                            take(late.arguments().first(), true);
-                        call->deleteLater();
-                    });
-        } else {
-            qCDebug(lcScheme).noquote() << "no colour scheme from the portal:" << reply.errorName();
+        auto* pending = new QDBusPendingCallWatcher(_bus.asyncCall(read), this);
+        connect(
+            pending, &QDBusPendingCallWatcher::finished, this,
+            [this](QDBusPendingCallWatcher* call) {
+                call->deleteLater();
+                const QDBusMessage reply = call->reply();
+                if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
+                    take(reply.arguments().first(), true);
+                } else {
+                    qCDebug(lcScheme).noquote()
+                        << "no colour scheme from the portal:" << reply.errorName();
+                }
+                settle();
+            });
+    }
+
+    void whenKnown(int limitMs, std::function<void()> then) override {
+        if (_known) {
+            then();
+            return;
         }
+        auto done = std::make_shared<bool>(false);
+        auto once = [done, then = std::move(then)] {
+            if (!std::exchange(*done, true)) then();
+        };
+        _waiting.push_back(once);
+        QTimer::singleShot(limitMs, this, once);
     }
 
     bool dark() const override { return _dark; }
@@ -80,8 +98,17 @@ private:
         if (tell) emit changed();
     }
 
+    void settle() {
+        _known = true;
+        const auto waiting = std::move(_waiting);
+        _waiting.clear();
+        for (const auto& then : waiting) then();
+    }
+
     QDBusConnection _bus;
     bool _dark = false;
+    bool _known = false;
+    std::vector<std::function<void()>> _waiting;
 };
 
 }  // namespace
