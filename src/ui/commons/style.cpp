@@ -234,15 +234,19 @@ void applyApplicationLook() {
     }
     followed = &watch;
     // The system's setting comes from another process, which may send a flood: the window is
-    // restyled at once for one change, and at most once a frame for many, the latest winning.
+    // restyled at once for one change, and at most once a frame for many, the latest winning
+    // (read from the watch followed then: a replaced one is gone).
     static QElapsedTimer since;
-    static auto* pending = new QTimer(titleBars);
-    pending->setSingleShot(true);
-    const auto restyle = [&watch] {
+    static QTimer* pending = nullptr;
+    const auto restyle = [] {
         since.start();
-        setDark(watch.dark());
+        if (followed) setDark(followed->dark());
     };
-    QObject::connect(pending, &QTimer::timeout, titleBars, restyle);
+    if (!pending) {
+        pending = new QTimer(titleBars);
+        pending->setSingleShot(true);
+        QObject::connect(pending, &QTimer::timeout, titleBars, restyle);
+    }
     QObject::connect(&watch, &ColorSchemeWatch::changed, titleBars, [restyle] {
         if (pending->isActive()) return;
         if (!since.isValid() || since.elapsed() >= kRestyleGapMs) {
