@@ -98,6 +98,8 @@ class TestDesktop : public QObject {
     Q_OBJECT
 
 private:
+    const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+    const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
     QString _busAddress;
     // D-Bus addresses and service files take no spaces (the default name has one).
     QTemporaryDir _busFolder{QDir::tempPath() + QStringLiteral("/varnoth-bus-XXXXXX")};
@@ -171,6 +173,18 @@ private:
         process->start(program(QStringLiteral("varnoth")), arguments);
         _programs.push_back(std::move(process));
         return _programs.back().get();
+    }
+
+    // The desktop portal's settings on the test's bus, as `portal` answers them.
+    bool offerPortal(PortalSettings& portal) {
+        return bus().registerObject(
+                   kPortalPath, &portal,
+                   QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals) &&
+               bus().registerService(kPortalService);
+    }
+    void withdrawPortal() {
+        bus().unregisterService(kPortalService);
+        bus().unregisterObject(kPortalPath);
     }
 
     QString itemService() const {
@@ -536,16 +550,8 @@ private slots:
     void portalColourSchemeIsFollowed() {
         PortalSettings portal;
         portal.scheme = 1;
-        const QString path = QStringLiteral("/org/freedesktop/portal/desktop");
-        const QString service = QStringLiteral("org.freedesktop.portal.Desktop");
-        QVERIFY(bus().registerObject(path, &portal,
-                                     QDBusConnection::ExportAllSlots |
-                                         QDBusConnection::ExportAllSignals));
-        QVERIFY(bus().registerService(service));
-        const auto restore = qScopeGuard([this, path, service] {
-            bus().unregisterService(service);
-            bus().unregisterObject(path);
-        });
+        QVERIFY(offerPortal(portal));
+        const auto restore = qScopeGuard([this] { withdrawPortal(); });
         TestDisplay display;
         QVERIFY2(startDisplay(QStringLiteral("xcb"), display), "the display server did not start");
         QProcess* app = startProgram(display.env);
@@ -582,15 +588,8 @@ private slots:
         PortalSettings portal;
         portal.scheme = 1;
         portal.delayMs = delayMs;
-        const QString path = QStringLiteral("/org/freedesktop/portal/desktop");
-        const QString service = QStringLiteral("org.freedesktop.portal.Desktop");
-        QVERIFY(bus().registerObject(
-            path, &portal, QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
-        QVERIFY(bus().registerService(service));
-        const auto restore = qScopeGuard([this, path, service] {
-            bus().unregisterService(service);
-            bus().unregisterObject(path);
-        });
+        QVERIFY(offerPortal(portal));
+        const auto restore = qScopeGuard([this] { withdrawPortal(); });
         TestDisplay display;
         QVERIFY2(startDisplay(QStringLiteral("xcb"), display), "the display server did not start");
         QElapsedTimer started;
