@@ -415,15 +415,23 @@ private slots:
         QVERIFY(!apply().state());
     }
 
-    // An administrator's entry for everyone starts the program: the switch shows it on, and
-    // off writes the user's override (Hidden=true), which on again removes.
+    // An administrator's entry for everyone starts the program, under our name or as the
+    // package names the file it keeps for them: the switch shows it on, and off writes the
+    // user's override of the same name (Hidden=true), which on again removes.
+    void systemWideEntryIsOverriddenForTheUser_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("our name") << QStringLiteral("com.varnoth.Desktop.desktop");
+        QTest::newRow("the package's file as it is")
+            << QStringLiteral("com.varnoth.Desktop.autostart.desktop");
+    }
     void systemWideEntryIsOverriddenForTheUser() {
+        QFETCH(QString, name);
         QDir(autostartFolder()).removeRecursively();
         QTemporaryDir system;
         QVERIFY(QDir().mkpath(system.path() + "/autostart"));
         QVERIFY(
             QFile::copy(QFINDTESTDATA("../packaging/linux/com.varnoth.Desktop.autostart.desktop"),
-                        system.path() + "/autostart/com.varnoth.Desktop.desktop"));
+                        system.path() + "/autostart/" + name));
         const QByteArray before = qgetenv("XDG_CONFIG_DIRS");
         const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_DIRS", before); });
         qputenv("XDG_CONFIG_DIRS", QFile::encodeName("/nonexistent:" + system.path()));
@@ -432,14 +440,32 @@ private slots:
         QVERIFY(toggle->value());
         flipStartAtSignIn();
         QVERIFY(!toggle->value());
-        QFile entry(autostartEntry());
+        const QString override = autostartFolder() + "/" + name;
+        QFile entry(override);
         QVERIFY(entry.open(QIODevice::ReadOnly));
         QVERIFY(entry.readAll().contains("\nHidden=true\n"));
-        const QString invalid = invalidEntry(autostartEntry());
+        const QString invalid = invalidEntry(override);
         QVERIFY2(invalid.isEmpty(), qPrintable(invalid));
+        QCOMPARE(QDir(autostartFolder()).entryList(QDir::Files), QStringList{name});
         flipStartAtSignIn();
         QVERIFY(toggle->value());
-        QVERIFY(!QFileInfo::exists(autostartEntry()));
+        QCOMPARE(QDir(autostartFolder()).entryList(QDir::Files), QStringList());
+    }
+
+    // The package's file copied into the user's folder by hand, as an earlier README said:
+    // read as on, and off removes it.
+    void entryCopiedByHandIsTurnedOff() {
+        QDir(autostartFolder()).removeRecursively();
+        QVERIFY(QDir().mkpath(autostartFolder()));
+        QVERIFY(
+            QFile::copy(QFINDTESTDATA("../packaging/linux/com.varnoth.Desktop.autostart.desktop"),
+                        autostartFolder() + "/com.varnoth.Desktop.autostart.desktop"));
+        page->startAtSignIn()->refresh();
+        UISwitch* toggle = page->startAtSignIn()->toggle();
+        QVERIFY(toggle->value());
+        flipStartAtSignIn();
+        QVERIFY(!toggle->value());
+        QCOMPARE(QDir(autostartFolder()).entryList(QDir::Files), QStringList());
     }
 
     // A change made elsewhere while the page was not shown is what it shows when it is.

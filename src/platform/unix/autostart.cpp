@@ -10,20 +10,23 @@
 
 namespace {
 
+// Ours, and the name the package gives the file it keeps for administrators (copied as it is
+// to /etc/xdg/autostart/, it keeps that name): an entry overrides only one of its own name.
 const QString kEntry = QStringLiteral("com.varnoth.Desktop.desktop");
+const QStringList kNames{kEntry, QStringLiteral("com.varnoth.Desktop.autostart.desktop")};
 
 QString userFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/autostart");
 }
 
-// The system-wide entry an administrator may have put in place, as XDG_CONFIG_DIRS orders
-// them; empty when there is none.
-QString systemEntry() {
+// The system-wide entry of this name an administrator may have put in place, as
+// XDG_CONFIG_DIRS orders them; empty when there is none.
+QString systemEntry(const QString& name) {
     QString dirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
     if (dirs.isEmpty()) dirs = QStringLiteral("/etc/xdg");
     for (const QString& dir : dirs.split(u':', Qt::SkipEmptyParts)) {
-        const QString path = dir + QStringLiteral("/autostart/") + kEntry;
+        const QString path = dir + QStringLiteral("/autostart/") + name;
         if (QFileInfo(path).isFile()) return path;
     }
     return QString();
@@ -84,9 +87,9 @@ Phrase notWritten(const QString& path) {
 
 // Written whole or not at all, readable and writable by its user alone: what it starts runs
 // as the user.
-Phrase writeEntry(const QByteArray& content) {
+Phrase writeEntry(const QString& name, const QByteArray& content) {
     const QString folder = userFolder();
-    const QString path = folder + u'/' + kEntry;
+    const QString path = folder + u'/' + name;
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) return notWritten(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
@@ -99,42 +102,65 @@ Phrase writeEntry(const QByteArray& content) {
 
 namespace autostart {
 
+namespace {
+bool systemStarts(const QString& name) {
+    const QString system = systemEntry(name);
+    return !system.isEmpty() && starts(system).value_or(false);
+}
+
+Phrase removeUsers(const QString& name) {
+    const QString path = userFolder() + u'/' + name;
+    if (!QFileInfo::exists(path) || QFile::remove(path)) return {};
+    return Phrase::texts(QT_TRANSLATE_NOOP("Texts", "%1 cannot be removed"))
+        .arg(Phrase::same(QDir::toNativeSeparators(path)));
+}
+}  // namespace
+
 State read() {
-    if (const auto user = starts(userFolder() + u'/' + kEntry)) return {*user, false};
-    const QString system = systemEntry();
-    return {!system.isEmpty() && starts(system).value_or(false), false};
+    // The user's entry of a name stands in for the system's of the same name.
+    for (const QString& name : kNames) {
+        const auto user = starts(userFolder() + u'/' + name);
+        if (user ? *user : systemStarts(name)) return {true, false};
+    }
+    return {false, false};
 }
 
 Phrase set(bool on) {
-    const QString path = userFolder() + u'/' + kEntry;
-    const QString system = systemEntry();
-    if (on == (!system.isEmpty() && starts(system).value_or(false))) {
-        // The administrator's entry, or none, says what is wanted: the user's own goes.
-        if (QFileInfo::exists(path) && !QFile::remove(path)) {
-            return Phrase::texts(QT_TRANSLATE_NOOP("Texts", "%1 cannot be removed"))
-                .arg(Phrase::same(QDir::toNativeSeparators(path)));
+    bool administrators = false;
+    for (const QString& name : kNames) {
+        if (!systemStarts(name)) {
+            // Nothing of the system's to stand in for: only our own entry starts it.
+            if (name != kEntry || !on) {
+                if (Phrase failed = removeUsers(name); !failed.isEmpty()) return failed;
+            }
+            continue;
         }
-        return {};
+        administrators = true;
+        // On: the administrator's entry does it, the user's override goes. Off: the user's
+        // entry of the same name stands in for it, and turns it off.
+        const Phrase failed =
+            on ? removeUsers(name)
+               : writeEntry(name,
+                            "[Desktop Entry]\nType=Application\nName=Varnoth Desktop\n"
+                            "Exec=varnoth --hidden\nHidden=true\n");
+        if (!failed.isEmpty()) return failed;
     }
-    if (!on) {
-        // The user's entry of the same name stands in for the system's, and turns it off.
-        return writeEntry(
-            "[Desktop Entry]\nType=Application\nName=Varnoth Desktop\nExec=varnoth --hidden\n"
-            "Hidden=true\n");
-    }
-    return writeEntry(QByteArrayLiteral("[Desktop Entry]\n"
+    if (!on) return {};
+    if (administrators) return removeUsers(kEntry);
+    return writeEntry(kEntry,
+                      QByteArrayLiteral("[Desktop Entry]\n"
                                         "Type=Application\n"
                                         "Name=Varnoth Desktop\n"
                                         "GenericName=Streaming Engine Controller\n"
                                         "Comment=Start the Varnoth streaming engine at sign-in, "
                                         "in the notification area\n"
                                         "Exec=") +
-                      execLine().toUtf8() +
-                      QByteArrayLiteral("\n"
-                                        "Icon=com.varnoth.Desktop\n"
-                                        "Terminal=false\n"
-                                        "NoDisplay=true\n"
-                                        "X-GNOME-Autostart-enabled=true\n"));
+                          execLine().toUtf8() +
+                          QByteArrayLiteral("\n"
+                                            "Icon=com.varnoth.Desktop\n"
+                                            "Terminal=false\n"
+                                            "NoDisplay=true\n"
+                                            "X-GNOME-Autostart-enabled=true\n"));
 }
 
 }  // namespace autostart
