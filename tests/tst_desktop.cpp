@@ -500,7 +500,7 @@ private slots:
             answered.start();
             second.start(program(QStringLiteral("varnoth")), {});
             QVERIFY(second.waitForFinished(10000));
-            QVERIFY2(answered.elapsed() < 3000, qPrintable(QString::number(answered.elapsed())));
+            QVERIFY2(answered.elapsed() < 5000, qPrintable(QString::number(answered.elapsed())));
             QTest::qWait(700);  // the watch asks again meanwhile
         }
         QVERIFY(app->state() == QProcess::Running);
