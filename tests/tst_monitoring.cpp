@@ -229,10 +229,12 @@ private slots:
         QCOMPARE(page.shownList(), bloc().state());
         QStringList expected;
         for (const ServicePtr& s : *bloc().state()) expected << testing::isolated(s->name);
-        // The entries in view are the list's first, and the list reads all of it.
+        // The entries in view are the list's first (placed within a frame or two where the
+        // measuring was spread over frames), and the list reads all of it.
+        QTRY_VERIFY2(shownNames(page) == expected.mid(0, shownNames(page).size()),
+                     qPrintable(shownNames(page).join(" / ")));
         const QStringList inView = shownNames(page);
         QVERIFY(inView.size() >= 3 && inView.size() < 20);
-        QCOMPARE(inView, expected.mid(0, inView.size()));
         QStringList read;
         for (int i = 0; i < page.listView()->entryCount(); ++i)
             read << page.listView()->entryText(i);
