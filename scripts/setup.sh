@@ -6,7 +6,7 @@ set -euo pipefail
 packages=("$@" cmake ninja-build g++ pkg-config qt6-base-dev qt6-websockets-dev qt6-svg-dev
           libssl-dev xvfb xauth fonts-dejavu-core
           qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk
-          dbus libxcb1-dev weston qt6-wayland desktop-file-utils trayer)
+          dbus libxcb1-dev weston qt6-wayland)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

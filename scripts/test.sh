@@ -4,7 +4,8 @@
 # --threads: ThreadSanitizer, the stand-in engine (the only code with threads) and its tests.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh"
+# What only the tests use: the desktop entry checker, an X tray beside a hung panel.
+"$root/scripts/setup.sh" desktop-file-utils trayer
 if [ "${1:-}" = "--sanitize" ]; then
     dir="$root/build-sanitize"
     "$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Debug -DVARNOTH_SANITIZE=ON -DVARNOTH_BUILD_BENCH=OFF
