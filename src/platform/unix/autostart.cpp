@@ -32,7 +32,7 @@ QString systemEntry(const QString& name) {
     return QString();
 }
 
-// Whether an entry asks to be started: a desktop entry not hidden (the specification's way
+// Whether an entry asks to be started: a desktop entry not hidden (XDG autostart's way
 // to turn one off) nor disabled (GNOME's). Nothing when there is no readable file.
 std::optional<bool> starts(const QString& path) {
     QFile file(path);
