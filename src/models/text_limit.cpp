@@ -58,6 +58,8 @@ QString cutToShow(const QString& text, int maxCharacters) {
     return text.left(end) + QChar(0x2026);
 }
 
+namespace {
+
 QString visibleControls(const QString& text) {
     QString out = text;
     const qsizetype n = out.size();
@@ -81,6 +83,8 @@ QString visibleControls(const QString& text) {
     }
     return out;
 }
+
+}  // namespace
 
 QString isolatedOutside(const QString& text, int maxCharacters) {
     // A PDI ends every embedding and override opened inside its isolate.

@@ -24,5 +24,3 @@ QString cutToShow(const QString& text, int maxCharacters = kMaxShownCharacters);
 // isolated (FIRST STRONG ISOLATE ... POP DIRECTIONAL ISOLATE), so that it reads as it was
 // written whatever direction surrounds it and cannot reorder the words around it.
 QString isolatedOutside(const QString& text, int maxCharacters = kMaxShownCharacters);
-// The marks alone, without cutting or isolating.
-QString visibleControls(const QString& text);

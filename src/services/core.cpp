@@ -238,15 +238,14 @@ void Core::openChannel(const ScreenContext& context, quint16 port, const QString
     connect(socket, &QWebSocket::connected, this, [this, socket, context, isEngine, address, port] {
         disconnect(socket, nullptr, this, nullptr);
         if (!isEngine()) {
-            Phrase reason = Phrase::texts(QT_TRANSLATE_NOOP(
-                "Texts", "the admin endpoint answered from %1 port %2, not %3 port %4"));
-            for (QString* text : {&reason.english, &reason.shown}) {
-                *text = text->arg(socket->peerAddress().toString())
-                            .arg(socket->peerPort())
-                            .arg(address.toString())
-                            .arg(port);
-            }
-            channelNotOpened(reason);
+            channelNotOpened(
+                Phrase::texts(
+                    QT_TRANSLATE_NOOP(
+                        "Texts", "the admin endpoint answered from %1 port %2, not %3 port %4"))
+                    .arg(Phrase::same(socket->peerAddress().toString()),
+                         Phrase::same(QString::number(socket->peerPort())),
+                         Phrase::same(address.toString()))
+                    .arg(Phrase::same(QString::number(port))));
             return;
         }
         qCDebug(lcAdmin).noquote() << "admin channel open to" << address.toString() << port;
