@@ -4,8 +4,10 @@
 # --threads: ThreadSanitizer, the stand-in engine (the only code with threads) and its tests.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-# What only the tests use: the desktop entry checker, an X tray beside a hung panel.
-"$root/scripts/setup.sh" desktop-file-utils trayer
+# What only the tests use: the desktop entry checker, an X tray beside a hung panel, the
+# desktop's own portal with GNOME's settings behind it.
+"$root/scripts/setup.sh" desktop-file-utils trayer xdg-desktop-portal xdg-desktop-portal-gtk \
+    dconf-service gsettings-desktop-schemas libglib2.0-bin
 if [ "${1:-}" = "--sanitize" ]; then
     dir="$root/build-sanitize"
     "$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Debug -DVARNOTH_SANITIZE=ON -DVARNOTH_BUILD_BENCH=OFF

@@ -92,6 +92,24 @@ QString ownBusConfig(const QString& folder) {
     return config.fileName();
 }
 
+// A session bus of its own in `folder` (its services in `folder`/services), its daemon run by
+// `bus` with `env` (which the services it starts inherit). Answers its address, empty when it
+// did not start.
+QString startOwnBus(const QString& folder, Helper& bus,
+                    const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+    const QString config = ownBusConfig(folder);
+    if (config.isEmpty()) return QString();
+    bus.process->setProcessEnvironment(env);
+    bus.process->start(QStringLiteral("dbus-daemon"),
+                       {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
+                        QStringLiteral("--print-address=1")});
+    if (!bus.process->waitForReadyRead(10000)) {
+        qWarning("%s", bus.process->readAllStandardError().constData());
+        return QString();
+    }
+    return QString::fromLatin1(bus.process->readLine().trimmed());
+}
+
 }  // namespace
 
 class TestDesktop : public QObject {
@@ -320,12 +338,12 @@ private:
             xcb_get_geometry_reply_t* geometry =
                 xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr);
             xcb_get_image_reply_t* image =
-                geometry ? xcb_get_image_reply(
-                               x,
-                               xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
-                                             geometry->width, geometry->height, ~0u),
-                               nullptr)
-                         : nullptr;
+                geometry
+                    ? xcb_get_image_reply(x,
+                                          xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
+                                                        geometry->width, geometry->height, ~0u),
+                                          nullptr)
+                    : nullptr;
             if (image && geometry->depth == 24) {
                 const auto* pixels = reinterpret_cast<const uint32_t*>(xcb_get_image_data(image));
                 const int count = xcb_get_image_data_length(image) / 4;
@@ -338,11 +356,11 @@ private:
             }
             free(image);
             free(geometry);
-            xcb_get_property_reply_t* variant = xcb_get_property_reply(
-                x,
-                xcb_get_property(x, 0, window, atom(x, "_GTK_THEME_VARIANT"),
-                                 atom(x, "UTF8_STRING"), 0, 16),
-                nullptr);
+            xcb_get_property_reply_t* variant =
+                xcb_get_property_reply(x,
+                                       xcb_get_property(x, 0, window, atom(x, "_GTK_THEME_VARIANT"),
+                                                        atom(x, "UTF8_STRING"), 0, 16),
+                                       nullptr);
             if (variant) {
                 look.second = QByteArray(static_cast<const char*>(xcb_get_property_value(variant)),
                                          xcb_get_property_value_length(variant));
@@ -380,13 +398,8 @@ private slots:
         }
         // A session bus of the test's own: no panel, portal or notification service of the
         // machine's answers in place of ours.
-        const QString config = ownBusConfig(_busFolder.path());
-        QVERIFY(!config.isEmpty());
-        _bus.process->start(QStringLiteral("dbus-daemon"),
-                            {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
-                             QStringLiteral("--print-address=1")});
-        QVERIFY(_bus.process->waitForReadyRead(10000));
-        _busAddress = QString::fromLatin1(_bus.process->readLine().trimmed());
+        _busAddress = startOwnBus(_busFolder.path(), _bus);
+        QVERIFY(!_busAddress.isEmpty());
         _connection = std::make_unique<QDBusConnection>(
             QDBusConnection::connectToBus(_busAddress, QStringLiteral("tst_desktop")));
         QVERIFY2(bus().isConnected(), qPrintable(bus().lastError().message()));
@@ -568,8 +581,8 @@ private slots:
                                   qPrintable(QString::number(look().first)), 10000);
         QCOMPARE(look().second, QByteArray("dark"));
         portal.choose(2);
-        QTRY_VERIFY2_WITH_TIMEOUT(look().first > 0.7, qPrintable(QString::number(look().first) + output()),
-                                  10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(look().first > 0.7,
+                                  qPrintable(QString::number(look().first) + output()), 10000);
         QCOMPARE(look().second, QByteArray("light"));
     }
 
@@ -608,6 +621,73 @@ private slots:
         QVERIFY2(started.elapsed() < 8000, qPrintable(QString::number(started.elapsed())));
     }
 
+    // The desktop's own portal (Debian's xdg-desktop-portal with its GTK back end, which reads
+    // GNOME's colour-scheme setting from dconf), started by the bus on demand as on a desktop:
+    // the window opens dark and follows the setting both ways.
+    void realPortalIsFollowed() {
+        const QString services = QStringLiteral("/usr/share/dbus-1/services/");
+        const QStringList names{QStringLiteral("org.freedesktop.portal.Desktop"),
+                                QStringLiteral("org.freedesktop.impl.portal.desktop.gtk"),
+                                QStringLiteral("ca.desrt.dconf")};
+        for (const QString& name : names) {
+            if (!QFile::exists(services + name + QStringLiteral(".service")))
+                QSKIP(qPrintable(name + QStringLiteral(" is not installed")));
+        }
+        if (QStandardPaths::findExecutable(QStringLiteral("gsettings")).isEmpty())
+            QSKIP("gsettings is not installed");
+        TestDisplay display;
+        QVERIFY2(startDisplay(QStringLiteral("xcb"), display), "the display server did not start");
+        QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/varnoth-bus-XXXXXX"));
+        QDir(folder.path()).mkpath(QStringLiteral("services"));
+        for (const QString& name : names) {
+            QVERIFY(QFile::copy(
+                services + name + QStringLiteral(".service"),
+                folder.filePath(QStringLiteral("services/") + name + QStringLiteral(".service"))));
+        }
+        // What the bus starts sees a GNOME session with its settings in the test's folder.
+        QProcessEnvironment desktop = display.env;
+        desktop.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+        desktop.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       folder.filePath(QStringLiteral("config")));
+        desktop.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("dconf"));
+        Helper privateBus;
+        const QString address = startOwnBus(folder.path(), privateBus, desktop);
+        QVERIFY(!address.isEmpty());
+        desktop.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+        const auto choose = [&desktop](const char* scheme) {
+            QProcess gsettings;
+            gsettings.setProcessEnvironment(desktop);
+            gsettings.setProcessChannelMode(QProcess::MergedChannels);
+            gsettings.start(QStringLiteral("gsettings"),
+                            {QStringLiteral("set"), QStringLiteral("org.gnome.desktop.interface"),
+                             QStringLiteral("color-scheme"), QString::fromLatin1(scheme)});
+            const bool done = gsettings.waitForFinished(10000) && gsettings.exitCode() == 0;
+            if (!done) qWarning("gsettings: %s", gsettings.readAll().constData());
+            return done;
+        };
+        QVERIFY(choose("prefer-dark"));
+        QProcessEnvironment env = display.env;
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+        QProcess* app = startProgram(env);
+        const QString x = display.env.value(QStringLiteral("DISPLAY"));
+        const auto look = [&] { return xWindowLook(x, app->processId(), "Varnoth Desktop"); };
+        QString said;
+        const auto output = [app, &said] {
+            said += QString::fromLocal8Bit(app->readAll());
+            return said;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(xWindowShown(x, app->processId(), "Varnoth Desktop"),
+                                  qPrintable(output()), 15000);
+        QTRY_VERIFY2_WITH_TIMEOUT(look().second == "dark",
+                                  qPrintable(QString::number(look().first) + output()), 10000);
+        QVERIFY(choose("default"));
+        QTRY_VERIFY2_WITH_TIMEOUT(look().second == "light",
+                                  qPrintable(QString::number(look().first) + output()), 10000);
+        QVERIFY(choose("prefer-dark"));
+        QTRY_VERIFY2_WITH_TIMEOUT(look().second == "dark",
+                                  qPrintable(QString::number(look().first) + output()), 10000);
+    }
+
     // A notification service that the bus starts on demand, as most are: the first
     // notification already goes through it, with the program's icon and its default action.
     void notificationServiceStartedOnDemand() {
@@ -615,23 +695,17 @@ private slots:
         QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/varnoth-bus-XXXXXX"));
         const QString record = folder.filePath(QStringLiteral("record"));
         QDir(folder.path()).mkdir(QStringLiteral("services"));
-        QFile service(folder.filePath(QStringLiteral("services/org.freedesktop.Notifications.service")));
+        QFile service(
+            folder.filePath(QStringLiteral("services/org.freedesktop.Notifications.service")));
         QVERIFY(service.open(QIODevice::WriteOnly));
         service.write(QStringLiteral("[D-BUS Service]\nName=org.freedesktop.Notifications\n"
                                      "Exec=%1 %2\n")
                           .arg(program(QStringLiteral("notification-service")), record)
                           .toUtf8());
         service.close();
-        const QString config = ownBusConfig(folder.path());
-        QVERIFY(!config.isEmpty());
         Helper privateBus;
-        privateBus.process->start(
-            QStringLiteral("dbus-daemon"),
-            {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
-             QStringLiteral("--print-address=1")});
-        QVERIFY2(privateBus.process->waitForReadyRead(10000),
-                 privateBus.process->readAllStandardError().constData());
-        const QString address = QString::fromLatin1(privateBus.process->readLine().trimmed());
+        const QString address = startOwnBus(folder.path(), privateBus);
+        QVERIFY(!address.isEmpty());
         // A panel there too, so that the window can be closed to the tray: in a process of its
         // own, as the test's connections belong to the test's own bus.
         Helper panel;
@@ -662,8 +736,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(output().contains(QLatin1String("StatusNotifierItem on D-Bus")),
                                  10000);
         QProcess client;
-        client.start(program(QStringLiteral("varnoth-client")),
-                     {"--port", port, "--pin", "246810", "--service", "Editor", "--agent", "Laptop"});
+        client.start(
+            program(QStringLiteral("varnoth-client")),
+            {"--port", port, "--pin", "246810", "--service", "Editor", "--agent", "Laptop"});
         const auto endClient = qScopeGuard([&client] {
             client.kill();
             client.waitForFinished();
@@ -738,8 +813,8 @@ private slots:
                 xWindowShown(env.value(QStringLiteral("DISPLAY")), -1, "Varnoth Desktop menu"),
                 10000);
             // A flyout of the tray, not a task of its own.
-            QVERIFY(xWindowSkipsTaskbar(env.value(QStringLiteral("DISPLAY")),
-                                        "Varnoth Desktop menu"));
+            QVERIFY(
+                xWindowSkipsTaskbar(env.value(QStringLiteral("DISPLAY")), "Varnoth Desktop menu"));
         }
 
         if (platform == QLatin1String("xcb")) {

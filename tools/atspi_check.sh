@@ -9,7 +9,7 @@ build=${1:-$root/build}
 "$root/scripts/setup.sh" at-spi2-core python3-pyatspi dbus xvfb
 
 if [ -z "${VARNOTH_ATSPI_INSIDE:-}" ]; then
-    exec env VARNOTH_ATSPI_INSIDE=1 dbus-run-session -- "$0" "$@"
+    exec env VARNOTH_ATSPI_INSIDE=1 "$root/tools/own_session.sh" org.a11y.Bus -- "$0" "$@"
 fi
 fail() { echo "atspi check: $*" >&2; exit 1; }
 . "$root/tools/private_desktop.sh"

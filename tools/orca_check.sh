@@ -9,10 +9,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 report=${2:-}
 "$root/scripts/setup.sh" orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core \
-    python3-pyatspi dbus xvfb xdotool
+    python3-pyatspi dbus dconf-service xvfb xdotool
 
 if [ -z "${VARNOTH_ORCA_INSIDE:-}" ]; then
-    exec env VARNOTH_ORCA_INSIDE=1 dbus-run-session -- "$0" "$@"
+    exec env VARNOTH_ORCA_INSIDE=1 "$root/tools/own_session.sh" org.a11y.Bus ca.desrt.dconf -- "$0" "$@"
 fi
 fail() { echo "orca check: $*" >&2; exit 1; }
 . "$root/tools/private_desktop.sh"

@@ -23,6 +23,11 @@ if ((${#missing[@]})); then
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q "${missing[@]}"
 fi
 
+# A session bus of its own with no services: the desktop's panel, portal or notification
+# daemon, where the check runs on one, never change what it sees.
+if [ -z "${VARNOTH_XVFB_INSIDE:-}" ]; then
+    exec env VARNOTH_XVFB_INSIDE=1 "$root/tools/own_session.sh" -- "$0" "$@"
+fi
 fail() { echo "xvfb check: $*" >&2; cat "$home/out.txt" >&2 2>/dev/null; exit 1; }
 . "$root/tools/private_desktop.sh"
 start_xvfb 1024x768x24
