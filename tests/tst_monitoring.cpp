@@ -271,8 +271,8 @@ private slots:
         QScrollBar* bar = page.scrollView()->verticalScrollBar();
         for (int width : {430, 260}) {
             page.resize(width, 480);
-            QTRY_COMPARE(view->width(), page.scrollView()->viewport()->width() - 54 +
-                                            2 * Section::kFrameRoom);
+            QTRY_COMPARE(view->width(),
+                         page.scrollView()->viewport()->width() - 54 + 2 * Section::kFrameRoom);
             QTRY_VERIFY(view->measured());
             // The layout follows the last measuring in a later turn of the loop.
             QTRY_COMPARE(view->height(), view->sizeHint().height());
@@ -322,7 +322,8 @@ private slots:
         page.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&page));
         for (int i = 0; i < 5000; ++i)
-            bloc().add(AddService{QStringLiteral("S%1").arg(i, 4, 10, QLatin1Char('0')), "-", "closed"});
+            bloc().add(
+                AddService{QStringLiteral("S%1").arg(i, 4, 10, QLatin1Char('0')), "-", "closed"});
         settle(page);
         ServiceListView* view = page.listView();
         QTRY_COMPARE(view->entryCount(), 5000);
@@ -351,10 +352,10 @@ private slots:
             int at;  // -1: somewhere a page away from the last
         };
         int before = 0;
-        for (const Step& step : {Step{Qt::Key_Down, 1}, Step{Qt::Key_Down, 2}, Step{Qt::Key_Up, 1},
-                                 Step{Qt::Key_PageDown, -1}, Step{Qt::Key_End, 4999},
-                                 Step{Qt::Key_Down, 4999}, Step{Qt::Key_PageUp, -1},
-                                 Step{Qt::Key_Home, 0}, Step{Qt::Key_Up, 0}}) {
+        for (const Step& step :
+             {Step{Qt::Key_Down, 1}, Step{Qt::Key_Down, 2}, Step{Qt::Key_Up, 1},
+              Step{Qt::Key_PageDown, -1}, Step{Qt::Key_End, 4999}, Step{Qt::Key_Down, 4999},
+              Step{Qt::Key_PageUp, -1}, Step{Qt::Key_Home, 0}, Step{Qt::Key_Up, 0}}) {
             QTest::keyClick(view, step.key);
             const int at = view->currentEntry();
             if (step.at >= 0) {
@@ -375,7 +376,8 @@ private slots:
         QCOMPARE(current(), QStringLiteral("S2500"));
         focusedEntry = list->focusChild();
         const qsizetype told = reader.focused.size();
-        for (int i = 0; i < 10; ++i) bloc().add(AddService{QStringLiteral("A%1").arg(i), "-", "closed"});
+        for (int i = 0; i < 10; ++i)
+            bloc().add(AddService{QStringLiteral("A%1").arg(i), "-", "closed"});
         settle(page);
         QTRY_COMPARE(view->entryCount(), 5010);
         QCOMPARE(current(), QStringLiteral("S2500"));
@@ -383,7 +385,8 @@ private slots:
         QCOMPARE(list->focusChild(), focusedEntry);
         QCOMPARE(list->indexOfChild(focusedEntry), 2510);
         QCOMPARE(reader.focused.size(), told);  // nothing to say: the focus did not move
-        bloc().add(SetService{QStringLiteral("S2500"), QStringLiteral("Phone"), EventStatus::established});
+        bloc().add(
+            SetService{QStringLiteral("S2500"), QStringLiteral("Phone"), EventStatus::established});
         settle(page);
         QTRY_COMPARE(view->currentEntry(), 0);  // established entries come first
         QCOMPARE(current(), QStringLiteral("S2500"));
@@ -405,8 +408,97 @@ private slots:
         settle(page);
         QTRY_VERIFY(page.emptySection()->hasFocus());
         QCOMPARE(view->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(QAccessible::queryAccessibleInterface(page.emptySection())->text(QAccessible::Name),
-                 displayText(TextId::ServiceEmpty).simplified());
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(page.emptySection())->text(QAccessible::Name),
+            displayText(TextId::ServiceEmpty).simplified());
+    }
+
+    // A reader with its focus on the list, having read every entry, while 3,000 changes a
+    // second come and the entry it is on keeps leaving: the list changes at most once a
+    // frame, each change reaches the reader as at most a screenful of events (whatever the
+    // churn), and its focus moves at most once a change.
+    void churnReachesAReaderAFrameAtATime() {
+        struct Told {
+            int change;  // the page's rebuild it came with
+            QAccessible::Event type;
+        };
+        QList<Told> told;
+        MonitoringPage page(context);
+        const auto note = [&](QAccessible::Event type) { told << Told{page.rebuildCount(), type}; };
+        setReaderListensForTesting(true, [&](QAccessibleEvent* event) { note(event->type()); });
+        const auto quiet = qScopeGuard([] { setReaderListensForTesting(false); });
+        // Qt tells a reader of every widget shown or hidden.
+        testing::EventTap shownOrHidden([&](QObject* watched, QEvent* event) {
+            if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) &&
+                watched->isWidgetType() && page.isAncestorOf(static_cast<QWidget*>(watched)))
+                note(event->type() == QEvent::Show ? QAccessible::ObjectShow
+                                                   : QAccessible::ObjectHide);
+        });
+        page.resize(430, 480);
+        page.show();
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        constexpr int kListed = 300;
+        for (int i = 0; i < kListed; ++i)
+            bloc().add(AddService{QStringLiteral("S%1").arg(i), "-", "closed"});
+        settle(page);
+        ServiceListView* view = page.listView();
+        view->setFocus(Qt::TabFocusReason);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);
+        for (int i = 0; i < list->childCount(); ++i) QVERIFY(list->child(i));
+        QTest::qWait(3 * MonitoringPage::kFrameMs);
+        told.clear();
+
+        const int before = page.rebuildCount();
+        QElapsedTimer churn;
+        churn.start();
+        int added = kListed;
+        quint32 seed = 7;
+        const auto pick = [&seed] {
+            seed = seed * 1664525u + 1013904223u;
+            return int(seed >> 8);
+        };
+        while (churn.elapsed() < 1500) {
+            // 50 changes a frame: clients come and go, and the entry in focus leaves.
+            if (view->current()) bloc().add(RemoveService{view->current()->name});
+            bloc().add(AddService{QStringLiteral("S%1").arg(added++), "-", "closed"});
+            for (int i = 0; i < 48; ++i) {
+                bloc().add(SetService{QStringLiteral("S%1").arg(added - 1 - pick() % kListed),
+                                      QStringLiteral("Phone %1").arg(pick() % 1000),
+                                      EventStatus(pick() % 4)});
+            }
+            QTest::qWait(MonitoringPage::kFrameMs);
+        }
+        settle(page);
+        const int changes = page.rebuildCount() - before;
+        QVERIFY2(changes <= churn.elapsed() / MonitoringPage::kFrameMs + 2,
+                 qPrintable(QString::number(changes)));
+        QHash<int, int> perChange;
+        QHash<int, int> focusPerChange;
+        for (const Told& t : std::as_const(told)) {
+            ++perChange[t.change];
+            if (t.type == QAccessible::Focus) ++focusPerChange[t.change];
+        }
+        const int inView = int(page.sections().size());
+        int most = 0;
+        for (int n : std::as_const(perChange)) most = qMax(most, n);
+        int mostFocus = 0;
+        for (int n : std::as_const(focusPerChange)) mostFocus = qMax(mostFocus, n);
+        // A screenful: each entry in view renamed, the focus and the list's own change.
+        QVERIFY2(most <= inView + 4,
+                 qPrintable(
+                     QStringLiteral(
+                         "%1 events for one change, %2 entries in view, %3 in all over %4 changes")
+                         .arg(most)
+                         .arg(inView)
+                         .arg(told.size())
+                         .arg(changes)));
+        QVERIFY2(mostFocus <= 1, qPrintable(QString::number(mostFocus)));
+        QVERIFY(!focusPerChange.isEmpty());  // the entry it was on left, and it was told
+        // What it reads is the list as it is now.
+        QCOMPARE(list->childCount(), view->entryCount());
+        QCOMPARE(list->focusChild()->text(QAccessible::Name),
+                 Section::spokenText(*view->current()));
     }
 
     // A reader hears who came and who went whatever has the focus: clients by name when a
@@ -465,8 +557,8 @@ private slots:
             c.change();
             settle(page);
             flushAnnouncements();
-            QVERIFY2(reader.announced == c.said,
-                     qPrintable(QStringLiteral("%1: %2").arg(c.what, reader.announced.join(" / "))));
+            QVERIFY2(reader.announced == c.said, qPrintable(QStringLiteral("%1: %2").arg(
+                                                     c.what, reader.announced.join(" / "))));
         }
 
         // A stream that goes on is summed up at most once a second, never entry by entry.
@@ -475,8 +567,7 @@ private slots:
         streaming.start();
         int added = 0;
         while (streaming.elapsed() < 1500) {
-            for (int i = 0; i < 20; ++i)
-                connectClient(QStringLiteral("C%1").arg(added++), "Phone");
+            for (int i = 0; i < 20; ++i) connectClient(QStringLiteral("C%1").arg(added++), "Phone");
             settle(page);
         }
         QTest::qWait(1200);

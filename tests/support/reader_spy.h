@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 #include "ui/commons/accessibility.h"
 
@@ -43,6 +44,24 @@ protected:
         }
         return QObject::eventFilter(watched, event);
     }
+};
+
+// Hands every event of the application to `seen` while it lives.
+class EventTap : public QObject {
+public:
+    explicit EventTap(std::function<void(QObject*, QEvent*)> seen) : _seen(std::move(seen)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~EventTap() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        _seen(watched, event);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(QObject*, QEvent*)> _seen;
 };
 
 }  // namespace testing

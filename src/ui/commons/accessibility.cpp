@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/screen_reader.h"
 #include "ui/commons/selectable_text.h"
@@ -160,6 +161,9 @@ private:
 // A list read entry by entry; the entries' interfaces are made as a reader asks for them.
 class EntriesAccessible : public QAccessibleWidget {
 public:
+    // Entries whose new reading is told each in one change.
+    static constexpr int kNamesToldAtOnce = 16;
+
     EntriesAccessible(QWidget* widget, AccessibleEntries* entries)
         : QAccessibleWidget(widget, QAccessible::List), _entries(entries) {}
     ~EntriesAccessible() override {
@@ -196,9 +200,14 @@ public:
         }
         return nullptr;
     }
-    // Entries read before and read otherwise now are told; entries that left are gone.
+    // Entries read before and read otherwise now are told; entries that left are gone. A
+    // reader that has read thousands would fall behind a burst told entry by entry: the one
+    // it is on and those in view are told each, up to a screenful, and past that it is told
+    // once that the entries changed, to read them again as it needs them.
     void changed(int countBefore) {
         const int count = _entries->entryCount();
+        const int current = _entries->currentEntry();
+        QList<EntryItemAccessible*> renamed;
         for (auto it = _items.begin(); it != _items.end();) {
             auto* item = static_cast<EntryItemAccessible*>(QAccessible::accessibleInterface(*it));
             if (item->index() < 0) {
@@ -209,12 +218,24 @@ public:
             const QString now = item->text(QAccessible::Name);
             if (now != item->told) {
                 item->told = now;
-                QAccessibleEvent event(item, QAccessible::NameChanged);
-                tell(&event);
+                renamed << item;
             }
             ++it;
         }
-        if (count != countBefore) {
+        const auto first = [current](const EntryItemAccessible* item) {
+            return item->index() == current;
+        };
+        const auto seen = [](const EntryItemAccessible* item) { return !item->state().offscreen; };
+        auto inView = std::stable_partition(renamed.begin(), renamed.end(), first);
+        std::stable_partition(inView, renamed.end(), seen);
+        qsizetype told = 0;
+        for (EntryItemAccessible* item : std::as_const(renamed)) {
+            if (told == kNamesToldAtOnce || (!first(item) && !seen(item))) break;
+            QAccessibleEvent event(item, QAccessible::NameChanged);
+            tell(&event);
+            ++told;
+        }
+        if (count != countBefore || told < renamed.size()) {
             QAccessibleEvent event(widget(), QAccessible::ObjectReorder);
             tell(&event);
         }
@@ -282,17 +303,29 @@ public:
         if (kind == QAccessible::Value) return slider()->property("accessibleValueText").toString();
         return QAccessibleWidget::text(kind);
     }
-    QVariant currentValue() const override { return slider()->value() * scale(); }
+    QVariant currentValue() const override {
+        return slider()->value() * scale();
+    }
     void setCurrentValue(const QVariant& value) override {
         slider()->setValue(qRound(value.toDouble() / scale()));
     }
-    QVariant maximumValue() const override { return slider()->maximum() * scale(); }
-    QVariant minimumValue() const override { return slider()->minimum() * scale(); }
-    QVariant minimumStepSize() const override { return slider()->singleStep() * scale(); }
+    QVariant maximumValue() const override {
+        return slider()->maximum() * scale();
+    }
+    QVariant minimumValue() const override {
+        return slider()->minimum() * scale();
+    }
+    QVariant minimumStepSize() const override {
+        return slider()->singleStep() * scale();
+    }
 
 private:
-    QAbstractSlider* slider() const { return static_cast<QAbstractSlider*>(widget()); }
-    int scale() const { return qMax(1, slider()->property("accessibleScale").toInt()); }
+    QAbstractSlider* slider() const {
+        return static_cast<QAbstractSlider*>(widget());
+    }
+    int scale() const {
+        return qMax(1, slider()->property("accessibleScale").toInt());
+    }
 };
 
 // Our own windows: a frame named by its title (a plain widget would be a filler). The same
@@ -490,6 +523,10 @@ void installAccessibility() {
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void tellReader(QAccessibleEvent* event) {
+    tell(event);
 }
 
 void renewAccessibleInterface(QWidget* widget) {

@@ -26,6 +26,10 @@ void installAccessibility();
 bool readerListens();
 void setReaderListensForTesting(bool listens, std::function<void(QAccessibleEvent*)> seen = {});
 
+// Tells a listening reader what changed (every change our widgets tell goes this way, so
+// that the tests' reader sees it too).
+void tellReader(QAccessibleEvent* event);
+
 // For a widget whose base class asked for its accessible interface while it was being made
 // (and so got the base class's): the next request makes the widget's own.
 void renewAccessibleInterface(QWidget* widget);

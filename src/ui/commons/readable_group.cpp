@@ -21,7 +21,7 @@ void ReadableGroup::setReading(const QString& text) {
     setProperty("accessibleText", text);
     if (readerListens()) {
         QAccessibleEvent changed(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
+        tellReader(&changed);
     }
 }
 

@@ -70,9 +70,9 @@ void SelectableText::setText(const QString& text) {
     _text = text;
     // Only while a screen reader listens: a list of thousands would otherwise make an
     // accessible object for each text.
-    if (readerListens()) {
+    if (readerListens() && !_toldByHolder) {
         QAccessibleEvent changed(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
+        tellReader(&changed);
     }
     _anchor = _cursor = -1;
     _layouts.clear();

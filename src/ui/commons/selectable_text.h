@@ -29,6 +29,9 @@ public:
     void setMaxLines(int lines);
     void setAlignment(Qt::Alignment alignment);
     int lineCount() const;
+    // Read as part of what holds it (a list entry read as one line), which tells the reader
+    // of its changes: the text itself then tells none.
+    void setToldByHolder(bool told) { _toldByHolder = told; }
 
     QString selectedText() const;
     void selectAll();
@@ -57,6 +60,7 @@ private:
     QString _text;
     style::Role _color = &style::Colors::ink;
     int _maxLines = 0;
+    bool _toldByHolder = false;
     Qt::Alignment _alignment = Qt::AlignLeft;
     int _anchor = -1;
     int _cursor = -1;

@@ -38,7 +38,7 @@ void UISwitch::setValue(bool value) {
     QAccessible::State changed;
     changed.checked = true;
     QAccessibleStateChangeEvent event(this, changed);
-    QAccessible::updateAccessibility(&event);
+    tellReader(&event);
     // The user hears their own flip as the switch's state; a change they did not ask for (the
     // engine stopped, another window turned it) is told whatever has the focus.
     const bool asked = _asked.isValid() && _asked.elapsed() < kAskedMs && _askedValue == value;

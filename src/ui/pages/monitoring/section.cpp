@@ -26,6 +26,7 @@ QHBoxLayout* subtitleRow(TextId labelId, SelectableText* value) {
     label->setBold(true);
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     label->setFixedWidth(label->sizeHint().width());
+    label->setToldByHolder(true);
     layout->addWidget(label, 0, Qt::AlignTop);
     layout->addWidget(value, 1);
     return layout;
@@ -43,7 +44,8 @@ Section::Section(QWidget* parent) : QWidget(parent) {
     auto* titleLayout = new QHBoxLayout;
     titleLayout->setContentsMargins(0, 0, 0, 0);
     titleLayout->setSpacing(8);
-    titleLayout->addWidget(new IconView(IconKind::checklist, &style::Colors::ink, 20), 0, Qt::AlignTop);
+    titleLayout->addWidget(new IconView(IconKind::checklist, &style::Colors::ink, 20), 0,
+                           Qt::AlignTop);
     _name = new SelectableText;
     _name->setBold(true);
     _name->setPointSizeFactor(1.1);
@@ -55,6 +57,8 @@ Section::Section(QWidget* parent) : QWidget(parent) {
     _client->setColor(&style::Colors::accentText);
     _status = new SelectableText;
     _status->setColor(&style::Colors::accentText);
+    // The list reads an entry as one line and tells a reader when it changes.
+    for (SelectableText* text : {_name, _client, _status}) text->setToldByHolder(true);
     layout->addLayout(subtitleRow(TextId::Client, _client));
     layout->addLayout(subtitleRow(TextId::Status, _status));
     layout->addSpacing(6);

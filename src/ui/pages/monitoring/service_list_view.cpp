@@ -61,8 +61,7 @@ void ServiceListView::setList(const ServiceListRef& list) {
     bool moved = false;
     if (_current && currentEntry() < 0) {
         // Its service left: the entry now in its place takes the keyboard.
-        _current = _list.isEmpty() ? nullptr
-                                   : _list.at(qBound(0, currentBefore, entryCount() - 1));
+        _current = _list.isEmpty() ? nullptr : _list.at(qBound(0, currentBefore, entryCount() - 1));
         moved = true;
     }
     entriesChanged(this, before);
@@ -82,7 +81,8 @@ int ServiceListView::indexOfEntry(const void* key) const {
         _indexOf.clear();
         _indexOf.reserve(_list.size());
         // An entry listed twice is found at its first place, where it is shown.
-        for (qsizetype i = _list.size() - 1; i >= 0; --i) _indexOf.insert(_list.at(i).get(), int(i));
+        for (qsizetype i = _list.size() - 1; i >= 0; --i)
+            _indexOf.insert(_list.at(i).get(), int(i));
         _indexStale = false;
     }
     return _indexOf.value(key, -1);
@@ -169,7 +169,8 @@ void ServiceListView::focusInEvent(QFocusEvent* event) {
     showCurrent();
     update();
     // After the toolkit tells that the list has the focus, which it does once this returns.
-    QMetaObject::invokeMethod(this, [this] { entryFocused(this); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { entryFocused(this); }, Qt::QueuedConnection);
 }
 
 void ServiceListView::focusOutEvent(QFocusEvent* event) {
@@ -350,14 +351,19 @@ void ServiceListView::placeSections() {
             else
                 unplaced << i;
         }
-        for (Section* gone : std::as_const(_placed)) {
-            gone->hide();
-            _spare << gone;
-        }
+        // A widget whose entry left the view shows the next one that came into it as it is:
+        // hidden and shown again, it would tell a reader twice for nothing.
+        QList<Section*> left = _placed.values();
         for (int i : std::as_const(unplaced)) {
             const Service* service = _list.at(i).get();
             if (placed.contains(service)) continue;  // listed twice: shown once
-            placed.insert(service, _spare.isEmpty() ? new Section(this) : _spare.takeLast());
+            placed.insert(service, !left.isEmpty()    ? left.takeLast()
+                                   : _spare.isEmpty() ? new Section(this)
+                                                      : _spare.takeLast());
+        }
+        for (Section* gone : std::as_const(left)) {
+            gone->hide();
+            _spare << gone;
         }
         _placed = placed;
         bool moved = false;
