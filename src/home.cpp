@@ -20,6 +20,7 @@
 #include "ui/commons/ui_switch.h"
 #include "ui/display_texts.h"
 #include "platform/tray_facility.h"
+#include "ui/client_announcer.h"
 #include "ui/commons/accessibility.h"
 #include "ui/failure_board.h"
 #include "ui/pages/monitoring/monitoring_page.h"
@@ -44,8 +45,8 @@ QColor PageButton::color() const {
 
 void PageButton::_paintIcon() {
     // In high contrast the shown page's button takes the system's selection colour.
-    setIcon(makeIcon(_icon, style::pick(color(), this,
-                                        _selected ? QPalette::Highlight : QPalette::WindowText)));
+    setIcon(makeIcon(
+        _icon, style::pick(color(), this, _selected ? QPalette::Highlight : QPalette::WindowText)));
 }
 
 void PageButton::setSelected(bool selected) {
@@ -76,7 +77,8 @@ Home::Home(const ScreenContext& context, QWidget* parent)
     style::follow(topBar, [topBar] {
         QPalette bar = topBar->palette();
         // In high contrast the bar is told from the page by the system's button colour.
-        bar.setColor(QPalette::Window, style::pick(style::colors().topBar, topBar, QPalette::Button));
+        bar.setColor(QPalette::Window,
+                     style::pick(style::colors().topBar, topBar, QPalette::Button));
         topBar->setPalette(bar);
     });
     auto* barLayout = new QHBoxLayout(topBar);
@@ -92,6 +94,8 @@ Home::Home(const ScreenContext& context, QWidget* parent)
     layout->addWidget(topBar);
 
     _initWidget();
+    // Clients coming and going are told whatever page or dialog is shown.
+    new ClientAnnouncer(_context, this);
 
     _switch = new UISwitch(_blocStart ? _blocStart->state() : false,
                            [this](bool value) { _onToggleStart(value); });

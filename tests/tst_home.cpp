@@ -22,6 +22,7 @@
 #include <QWebSocket>
 
 #include "blocs/enabled_apply_bloc.h"
+#include "blocs/services_bloc.h"
 #include "blocs/start_bloc.h"
 #include "blocs/tray_start_bloc.h"
 #include "fakes.h"
@@ -39,12 +40,15 @@
 #include "ui/failure_board.h"
 #include "ui/commons/notice.h"
 #include "ui/commons/selectable_text.h"
+#include "ui/commons/ui_elevated_button.h"
+#include "ui/commons/ui_textformfield.h"
 #include "ui/commons/style.h"
 #include "ui/commons/ui_elevated_button.h"
 #include "ui/commons/ui_scroll_view.h"
 #include "ui/commons/ui_switch.h"
 #include "ui/commons/ui_textformfield.h"
 #include "ui/commons/icons.h"
+#include "ui/pages/monitoring/empty_section.h"
 #include "ui/pages/monitoring/failure_lines.h"
 #include "ui/pages/monitoring/monitoring_page.h"
 #include "ui/pages/monitoring/section.h"
@@ -558,13 +562,131 @@ private slots:
         flushAnnouncements();
         const QString said = reader.announced.join(QLatin1Char('|'));
         if (engineVanishes) {
+            // What happened first, then what it means.
             QCOMPARE(reader.announced.size(), 1);
-            QVERIFY2(said.contains(QLatin1String("The engine stopped unexpectedly.")) &&
+            QVERIFY2(said.startsWith(QLatin1String("The engine stopped unexpectedly.")) &&
                          said.contains(QLatin1String("Engine off.")),
                      qPrintable(said));
         } else {
             QVERIFY2(!said.contains(QLatin1String("Engine")), qPrintable(said));
         }
+    }
+
+    // Clients coming and going are told whatever the window shows: Settings, and the
+    // apply-changes dialog in front of it (where the reader then is).
+    void clientsAreToldWhateverIsShown() {
+        testing::ReaderSpy reader;
+        open(false);
+        QTest::mouseClick(home()->settingsButton(), Qt::LeftButton);
+        settle();
+        QVERIFY(settingsPage());
+        BlocServices& list = app->root().blocServices();
+        flushAnnouncements();
+        reader.announced.clear();
+        using testing::isolated;
+        const auto heard = [&reader](const QString& text) {
+            return QTest::qWaitFor([&] { return reader.announced.contains(text); }, 3000);
+        };
+        list.add(AddService{"Editor", "-", "closed"});
+        list.add(SetService{"Editor", "Laptop", EventStatus::established});
+        QVERIFY2(heard(isolated("Laptop") + " is connected to " + isolated("Editor") + "."),
+                 qPrintable(reader.announced.join(" / ")));
+        SettingsAlertDialog* dialog = leaveSettingsWithAnEdit();
+        QVERIFY(dialog);
+        list.add(SetService{"Editor", std::nullopt, EventStatus::closed});
+        QVERIFY2(heard(isolated("Laptop") + " left " + isolated("Editor") + "."),
+                 qPrintable(reader.announced.join(" / ")));
+        // Said in the dialog, the window the reader is in.
+        QVERIFY(dialog->findChild<QWidget*>(QStringLiteral("_announcement")));
+        QTest::mouseClick(dialog->noButton(), Qt::LeftButton);
+    }
+
+    // The engine dies while its list is shown: the page's hint points to the foot, and the
+    // foot is the next Tab stop, read whole.
+    void failureAtTheFootIsReachedWithTab() {
+        const testing::Scenario scenario(QJsonArray{QJsonObject{{"delay", 300}, {"vanish", true}}});
+        open(false);
+        auto* page = qobject_cast<MonitoringPage*>(home()->page());
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->failureLines()->isVisible(), 5000);
+        QCOMPARE(page->failureLines()->focusPolicy(), Qt::TabFocus);
+        app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app.get()));
+        QTRY_VERIFY(page->emptySection()->focusPolicy() & Qt::TabFocus);
+        page->emptySection()->setFocus(Qt::TabFocusReason);
+        QVERIFY(page->emptySection()->reading().contains(QLatin1String("(see below)")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), page->failureLines());
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(page->failureLines())->text(QAccessible::Name),
+            displayText(TextId::EngineLost));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), home()->monitoringButton());
+    }
+
+    // Apply pressed from the keyboard keeps the focus, shown and read as unavailable, so that
+    // "Settings applied." is the next thing heard; leaving it, it is an ordinary disabled
+    // button again.
+    void applyKeepsTheFocusItWasPressedWith() {
+        testing::ReaderSpy reader;
+        open(false);
+        QTest::mouseClick(home()->settingsButton(), Qt::LeftButton);
+        settle();
+        app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app.get()));
+        QTest::keyClicks(settingsPage()->nameSection()->field(), "Q");
+        settle();
+        UIElevatedButton* apply = settingsPage()->applyButton();
+        QVERIFY(apply->enabledFlag());
+        apply->setFocus(Qt::BacktabFocusReason);
+        flushAnnouncements();
+        reader.announced.clear();
+        QTest::keyClick(apply, Qt::Key_Space);
+        settle();
+        QCOMPARE(QApplication::focusWidget(), apply);
+        QVERIFY(!apply->enabledFlag());
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(apply);
+        QVERIFY(read->state().disabled && read->state().focused);
+        QCOMPARE(read->role(), QAccessible::Button);
+        QCOMPARE(read->text(QAccessible::Name), displayText(TextId::Apply));
+        flushAnnouncements();
+        QCOMPARE(reader.announced, QStringList{QStringLiteral("Settings applied.")});
+        const QString applied = prefs.name;
+        QTest::keyClick(apply, Qt::Key_Space);  // pressed again while held: nothing
+        settle();
+        QCOMPARE(prefs.name, applied);
+        QTest::keyClick(apply, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), settingsPage()->nameSection()->field());
+        QVERIFY(!apply->isEnabled());
+        QVERIFY(!(apply->focusPolicy() & Qt::TabFocus) || !apply->isEnabled());
+    }
+
+    // With a reader, a filled name field is read as it is: Tab puts the caret at its end (no
+    // selection it did not ask for) and its hint shows only when it is empty. Without one,
+    // Tab selects the text as usual.
+    void nameFieldIsReadWithoutNoise() {
+        open(false);
+        QTest::mouseClick(home()->settingsButton(), Qt::LeftButton);
+        settle();
+        app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app.get()));
+        UITextformfield* field = settingsPage()->nameSection()->field();
+        QVERIFY(!field->text().isEmpty());
+        QCOMPARE(field->placeholderText(), QString());
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(field);
+        QCOMPARE(read->text(QAccessible::Description), QString());
+        for (const bool listening : {false, true}) {
+            std::optional<testing::ReaderSpy> reader;
+            if (listening) reader.emplace();
+            // From the switch: Apply, with nothing to apply, is no stop.
+            home()->startSwitch()->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), field);
+            QCOMPARE(field->hasSelectedText(), !listening);
+        }
+        field->clear();
+        QCOMPARE(field->placeholderText(), field->hint());
+        QCOMPARE(read->text(QAccessible::Description), field->hint());
     }
 
     void pressingTheShownPageRebuildsIt() {
@@ -1075,10 +1197,14 @@ private slots:
         };
         QStringList expected;  // the list's own order and texts
         for (const ServicePtr& service : *page->shownList()) {
-            expected << QStringLiteral("%1, client %2, %3")
-                            .arg(testing::isolated(service->name),
-                                 testing::isolated(service->client),
-                                 Section::statusWord(service->status));
+            expected << (service->client == QLatin1String("-")
+                             ? QStringLiteral("%1, no client, %2")
+                                   .arg(testing::isolated(service->name),
+                                        Section::statusWord(service->status))
+                             : QStringLiteral("%1, client %2, %3")
+                                   .arg(testing::isolated(service->name),
+                                        testing::isolated(service->client),
+                                        Section::statusWord(service->status)));
         }
         QCOMPARE(expected.size(), 2);
         QVERIFY2(expected.filter(testing::isolated("Editor") + ", client " +

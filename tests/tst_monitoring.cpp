@@ -14,6 +14,7 @@
 #include "support/reader_spy.h"
 #include "test_support.h"
 #include "ui/commons/icons.h"
+#include "ui/client_announcer.h"
 #include "ui/display_texts.h"
 #include "ui/failure_board.h"
 #include "ui/commons/style.h"
@@ -106,8 +107,8 @@ private slots:
         QCOMPARE(page.shownList(), ServiceConfig::instance().services);  // no frame yet
         QCOMPARE(readAll(), QStringList());
         settle(page);
-        QCOMPARE(readAll(), QStringList{testing::isolated("Game") + ", client " +
-                                        testing::isolated("-") + ", Closed"});
+        // The engine's "-" for no client is not read as a dash.
+        QCOMPARE(readAll(), QStringList{testing::isolated("Game") + ", no client, Closed"});
         QCOMPARE(list->child(0)->rect().height(), page.listView()->entryRect(0).height());
     }
 
@@ -503,7 +504,7 @@ private slots:
 
     // A reader hears who came and who went whatever has the focus: clients by name when a
     // few come together, a count in a burst (one announcement, not one each), a client's
-    // text from outside cut short; nothing for what was listed when the page was built.
+    // text from outside cut short; nothing for what was listed when the announcer came.
     void clientsComingAndGoingAreAnnounced() {
         testing::ReaderSpy reader;
         const auto connectClient = [this](const QString& service, const QString& client) {
@@ -514,9 +515,11 @@ private slots:
         bloc().add(AddService{"Game", "-", "closed"});
         QVERIFY(bloc().settle());
         MonitoringPage page(context);
+        ClientAnnouncer announcer(context, &page);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         settle(page);
+        announcer.compareNow();
         flushAnnouncements();
         QCOMPARE(reader.announced, QStringList());
 
@@ -549,13 +552,14 @@ private slots:
             {"all go", [&] { bloc().add(RemoveAllService{}); }, {"42 clients left."}},
             {"a long client",
              [&] { connectClient("Editor", longClient); },
-             {isolated(QString(MonitoringPage::kSpokenTextLimit, QLatin1Char('x')) + "…") +
+             {isolated(QString(ClientAnnouncer::kSpokenTextLimit, QLatin1Char('x')) + "…") +
               " is connected to " + isolated("Editor") + "."}},
         };
         for (const Case& c : cases) {
             reader.announced.clear();
             c.change();
             settle(page);
+            announcer.compareNow();
             flushAnnouncements();
             QVERIFY2(reader.announced == c.said, qPrintable(QStringLiteral("%1: %2").arg(
                                                      c.what, reader.announced.join(" / "))));
@@ -584,9 +588,11 @@ private slots:
         QFETCH(QString, given);
         testing::ReaderSpy reader;
         MonitoringPage page(context);
+        ClientAnnouncer announcer(context, &page);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         settle(page);
+        announcer.compareNow();
         flushAnnouncements();
         reader.announced.clear();
         bloc().add(AddService{"Prog", "-", "closed"});
@@ -594,6 +600,7 @@ private slots:
         bloc().add(AddService{"Prog2", "-", "closed"});
         bloc().add(SetService{"Prog2", "Tablet", EventStatus::established});
         settle(page);
+        announcer.compareNow();
         flushAnnouncements();
         using testing::isolated;
         QCOMPARE(reader.announced,

@@ -165,7 +165,8 @@ private slots:
 
     void pageShowsTheSavedValues() {
         QCOMPARE(field()->text(), QStringLiteral("Den"));
-        QCOMPARE(field()->placeholderText(), QStringLiteral("Enter Name"));
+        QCOMPARE(field()->hint(), QStringLiteral("Enter Name"));
+        QCOMPARE(field()->placeholderText(), QString());  // a filled field has none
         QStringList digits;
         for (auto* box : page->pinSection()->findChildren<PairingNumber*>()) {
             digits << box->text();
@@ -306,7 +307,7 @@ private slots:
         QTest::mouseClick(page->applyButton(), Qt::LeftButton);
         settle();
         QVERIFY(!apply().state());
-        QVERIFY(!page->applyButton()->isEnabled());
+        QVERIFY(!page->applyButton()->enabledFlag());
         QCOMPARE(prefs.prevName, QStringLiteral("Attic"));
         QCOMPARE(prefs.prevPinNumber, pin);
         QCOMPARE(prefs.prevBitrate, 120.0);
@@ -363,9 +364,11 @@ private slots:
         QTest::qWait(200);
         QVERIFY(testing::engineRecord("admin.message").isEmpty());
         flushAnnouncements();
-        // Told whatever has the focus (with the new PIN of a moment before).
+        // Told whatever has the focus, the failure first (with the new PIN of a moment before
+        // after it).
         QCOMPARE(reader.announced.size(), 1);
-        QVERIFY2(reader.announced[0].contains(QLatin1String(". The settings could not be saved")),
+        QVERIFY2(reader.announced[0].startsWith(QLatin1String("The settings could not be saved")) &&
+                     reader.announced[0].contains(QLatin1String(". New PIN: ")),
                  qPrintable(reader.announced[0]));
 
         // Once the folder can be written, the same Apply goes through and the line goes.

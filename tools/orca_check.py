@@ -44,9 +44,9 @@ def event(src, service, name, state=None, agent=None):
             "body": {"src": src, "service": service, "event": body}}
 
 
-def write_scenario(vanish_after_ms=None):
-    """Two clients connected (Editor, Game) and a service without one (Music); the engine
-    reads this file each time it starts."""
+def write_scenario(vanish_after_ms=None, leave_after_ms=None):
+    """Two clients connected (Editor, Game) and a service without one (Music), Laptop leaving
+    Editor after `leave_after_ms`; the engine reads this file each time it starts."""
     steps = []
     for service, agent in (("Game", "VarnothClient/1.4 (Pixel 8; Android 15)"),
                            ("Editor", "VarnothClient/1.4 (Laptop; Linux)"), ("Music", None)):
@@ -54,6 +54,9 @@ def write_scenario(vanish_after_ms=None):
         if agent:
             steps.append({"delay": 20, "json": event("client", service, "state.changed",
                                                      "established", agent)})
+    if leave_after_ms is not None:
+        steps.append({"delay": leave_after_ms, "json": event(
+            "client", "Editor", "state.changed", "closed", "VarnothClient/1.4 (Laptop; Linux)")})
     if vanish_after_ms is not None:
         steps.append({"delay": vanish_after_ms, "vanish": True})
     with open(SCENARIO + ".new", "w") as f:
@@ -109,18 +112,19 @@ def keys(*names):
         time.sleep(0.15)  # one key at a time, as a person types
 
 
-def open_popup():
-    """As the tray icon does: the same program as a second window, told where to show."""
+def open_popup(started):
+    """As the tray icon does: the same program as a second window, told where to show and
+    whether the engine runs."""
     host = PROCESSES[-1].pid
     PROCESSES.append(subprocess.Popen([PROGRAM, "multi_window", "1", json.dumps(
-        {"started": False, "x": 500, "y": 200, "host": host})],
+        {"started": started, "x": 500, "y": 200, "host": host})],
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
 
 
 PROCESSES = []  # Orca, the program, the popup: ended in the reverse order
 PIN = r"PIN \d \d \d \d \d \d"
 STEPS = [
-    # (what the user does, keys or an action, the words it must bring)
+    # (what the user does, keys or an action, the words it must bring[, words it must not])
     ("the window opens on Monitoring", [],
      [r"Varnoth Desktop frame", r"Monitoring page tab", r"is connected to (Game|Editor)"]),
     ("Tab to the Settings page button", ["Tab"], [r"Settings page tab"]),
@@ -128,7 +132,7 @@ STEPS = [
     ("Tab into the list", ["Tab"],
      [r"Shared programs", r"List with 3 items", r"^Editor, client Laptop, Established"]),
     ("Down", ["Down"], [r"^Game, client Pixel 8, Established"]),
-    ("End", ["End"], [r"^Music, client -, Closed"]),
+    ("End", ["End"], [r"^Music, no client, Closed"], [r"client -"]),
     ("Home", ["Home"], [r"^Editor, client Laptop, Established"]),
     ("Shift+Tab back to the switch", ["shift+Tab"], [r"Engine check box checked"]),
     ("Space: the user stops the engine", ["space"],
@@ -136,14 +140,23 @@ STEPS = [
     ("Space: the user starts it again (this time it will die)",
      [lambda: write_scenario(vanish_after_ms=2500), "space"],
      [r"^checked", r"notification .*is connected to"]),
-    ("the engine dies while the user listens", [],
-     [r"notification .*The engine stopped unexpectedly.*Engine off"]),
+    ("the engine dies while the user listens: what happened first", [],
+     [r"notification The engine stopped unexpectedly\..*Engine off"]),
     ("Tab onto the empty list's hint", ["Tab"], [r"The engine could not run|The engine is stopped"]),
-    ("Shift+Tab twice, to the Settings page button", ["shift+Tab", "shift+Tab"],
+    ("Tab to what the hint points to", ["Tab"], [r"The engine stopped unexpectedly"]),
+    ("Shift+Tab three times, to the Settings page button", ["shift+Tab"] * 3,
      [r"Settings page tab"]),
     ("Space: Settings", ["space"], [r"notification Settings"]),
-    ("Tab past the switch to the name field", ["Tab", "Tab"], [r"Name"]),
-    ("Tab to the PIN", ["Tab"], [PIN]),
+    ("Tab, Space: the engine starts, clients pair while Settings shows",
+     [lambda: write_scenario(leave_after_ms=3000), "Tab", "space"],
+     [r"^checked", r"notification .*is connected to (Game|Editor)"]),
+    ("a client leaves while Settings shows", [], [r"notification .*Laptop left Editor"]),
+    ("Tab to the name field, filled", ["Tab"], [r"Name text", r"^Studi"],
+     [r"selected", r"Enter Name"]),
+    ("the name emptied", ["ctrl+a", "BackSpace"], []),
+    ("Shift+Tab and Tab: the empty field", ["shift+Tab", "Tab"], [r"Name text", r"Enter Name"]),
+    ("the name typed again", ["S", "t", "u", "d", "i", "o"], []),
+    ("Tab to the PIN", ["Tab"], [PIN], [r"unselected"]),
     ("Tab to New PIN", ["Tab"], [r"New PIN push button"]),
     ("Space: a new PIN", ["space"], [r"notification New PIN: \d \d \d \d \d \d"]),
     ("Tab to the bit rate", ["Tab"], [r"Bitrate Limit in Mbps slider 100"]),
@@ -154,18 +167,18 @@ STEPS = [
     ("Space: on at once", ["space"], [r"^checked"]),
     ("Space: off again", ["space"], [r"not checked"]),
     ("Shift+Tab back to Apply", ["shift+Tab"] * 5, [r"Apply push button"]),
-    ("Space: apply (the focus goes on to the name)", ["space"],
-     [r"Name text", r"notification Settings applied"]),
-    ("Tab three times to the bit rate, Right: an edit", ["Tab"] * 3 + ["Right"], [r"^20$"]),
+    ("Space: apply, the focus stays on Apply", ["space"],
+     [r"notification Settings applied"], [r"Name text"]),
+    ("Tab four times to the bit rate, Right: an edit", ["Tab"] * 4 + ["Right"], [r"^20( Mbps)?$"]),
     ("Shift+Tab to the Monitoring page button", ["shift+Tab"] * 7, [r"Monitoring page tab"]),
     ("Space: the apply-changes dialog", ["space"],
      [r"Do you want to apply the changes", r"Apply push button"]),
     ("Tab to No", ["Tab"], [r"No push button"]),
     ("Space: No, back to Monitoring", ["space"], [r"notification Monitoring"]),
-    ("the tray popup opens", [write_scenario, open_popup],
-     [r"Varnoth Desktop menu frame", r"Engine check box not checked"]),
-    ("Space: the popup starts the engine", ["space"],
-     [r"^checked", r"notification .*is connected to"]),
+    ("the tray popup opens", [write_scenario, lambda: open_popup(started=True)],
+     [r"Varnoth Desktop menu frame", r"Engine check box checked"]),
+    ("Space: the popup stops the engine", ["space"],
+     [r"not checked", r"notification .*Engine off"]),
     ("Tab to Open", ["Tab"], [r"Open push button"]),
     ("Tab to Quit", ["Tab"], [r"Quit push button"]),
 ]
@@ -193,13 +206,17 @@ def main():
         app_out = open(os.path.join(HOME, "program.out"), "w")
         processes.append(subprocess.Popen([PROGRAM], stdout=app_out, stderr=app_out))
         table = []
-        for what, pressed, wanted in STEPS:
+        for what, pressed, wanted, *unwanted in STEPS:
             since = len(speech.said)
             for action in pressed:
                 action() if callable(action) else keys(action)
             heard = speech.wait(since, wanted, 30)
             if heard is None:
                 fail(f"step '{what}': waited for {wanted}, heard {speech.said[since:]}", speech)
+            plain = [re.sub("[\u2066-\u2069]", "", u) for u in heard]
+            for word in unwanted[0] if unwanted else []:
+                if any(re.search(word, u) for u in plain):
+                    fail(f"step '{what}': heard '{word}' in {heard}", speech)
             table.append((what, heard))
             print(f"orca check: {what}: {' | '.join(heard)}")
         if REPORT:

@@ -584,5 +584,10 @@ Mit dem Schalter oben rechts erneut versuchen.</translation>
         <source>The start at sign-in could not be changed: %1.</source>
         <translation>Der Start bei der Anmeldung konnte nicht geändert werden: %1.</translation>
     </message>
+    <message>
+        <source>%1, no client, %2</source>
+        <comment>What a screen reader says of a list entry without a client: program, state</comment>
+        <translation>%1, kein Client, %2</translation>
+    </message>
 </context>
 </TS>

@@ -584,5 +584,10 @@ Vuelva a intentarlo con el interruptor de arriba a la derecha.</translation>
         <source>The start at sign-in could not be changed: %1.</source>
         <translation>No se pudo cambiar el inicio al iniciar sesión: %1.</translation>
     </message>
+    <message>
+        <source>%1, no client, %2</source>
+        <comment>What a screen reader says of a list entry without a client: program, state</comment>
+        <translation>%1, sin cliente, %2</translation>
+    </message>
 </context>
 </TS>

@@ -584,5 +584,10 @@ Réessayez avec l’interrupteur en haut à droite.</translation>
         <source>The start at sign-in could not be changed: %1.</source>
         <translation>Le démarrage à l’ouverture de session n’a pas pu être modifié : %1.</translation>
     </message>
+    <message>
+        <source>%1, no client, %2</source>
+        <comment>What a screen reader says of a list entry without a client: program, state</comment>
+        <translation>%1, aucun client, %2</translation>
+    </message>
 </context>
 </TS>

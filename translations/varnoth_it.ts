@@ -584,5 +584,10 @@ Riprova con l&apos;interruttore in alto a destra.</translation>
         <source>The start at sign-in could not be changed: %1.</source>
         <translation>Non è stato possibile modificare l’avvio all’accesso: %1.</translation>
     </message>
+    <message>
+        <source>%1, no client, %2</source>
+        <comment>What a screen reader says of a list entry without a client: program, state</comment>
+        <translation>%1, nessun client, %2</translation>
+    </message>
 </context>
 </TS>

@@ -584,5 +584,10 @@ Try again with the switch at the top right.</source>
         <source>The start at sign-in could not be changed: %1.</source>
         <translation>로그인 시 시작을 변경할 수 없습니다: %1.</translation>
     </message>
+    <message>
+        <source>%1, no client, %2</source>
+        <comment>What a screen reader says of a list entry without a client: program, state</comment>
+        <translation>%1, 클라이언트 없음, %2</translation>
+    </message>
 </context>
 </TS>

@@ -584,5 +584,10 @@ Tente novamente com o botão no canto superior direito.</translation>
         <source>The start at sign-in could not be changed: %1.</source>
         <translation>Não foi possível alterar o início ao entrar: %1.</translation>
     </message>
+    <message>
+        <source>%1, no client, %2</source>
+        <comment>What a screen reader says of a list entry without a client: program, state</comment>
+        <translation>%1, sem cliente, %2</translation>
+    </message>
 </context>
 </TS>

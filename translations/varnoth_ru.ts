@@ -584,5 +584,10 @@ Try again with the switch at the top right.</source>
         <source>The start at sign-in could not be changed: %1.</source>
         <translation>Не удалось изменить запуск при входе в систему: %1.</translation>
     </message>
+    <message>
+        <source>%1, no client, %2</source>
+        <comment>What a screen reader says of a list entry without a client: program, state</comment>
+        <translation>%1, нет клиента, %2</translation>
+    </message>
 </context>
 </TS>

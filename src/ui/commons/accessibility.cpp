@@ -4,6 +4,7 @@
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
@@ -14,6 +15,7 @@
 
 #include "platform/screen_reader.h"
 #include "ui/commons/selectable_text.h"
+#include "ui/commons/ui_elevated_button.h"
 #include "ui/commons/ui_switch.h"
 #include "ui/display_texts.h"
 
@@ -254,6 +256,35 @@ private:
     mutable QHash<const void*, QAccessible::Id> _items;
 };
 
+// A button of ours, unavailable also while it only keeps the keyboard (see
+// `UIElevatedButton`).
+class ButtonAccessible : public QAccessibleWidget {
+public:
+    explicit ButtonAccessible(UIElevatedButton* widget)
+        : QAccessibleWidget(widget, QAccessible::Button) {}
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (!self()->enabledFlag()) state.disabled = true;
+        return state;
+    }
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return QString(self()->text()).remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(kind);
+    }
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+    void doAction(const QString& name) override {
+        if (name == pressAction()) {
+            if (self()->enabledFlag()) self()->click();
+        } else {
+            QAccessibleWidget::doAction(name);
+        }
+    }
+
+private:
+    UIElevatedButton* self() const { return static_cast<UIElevatedButton*>(widget()); }
+};
+
 // A message read as an alert, with its text.
 class AlertAccessible : public QAccessibleWidget {
 public:
@@ -295,12 +326,19 @@ public:
     }
     QVariant attributeValue(QAccessible::Attribute key) const override {
         if (key != QAccessible::Attribute::Custom) return {};
-        return QVariant::fromValue(
-            QHash<QString, QString>{{QStringLiteral("valuetext"), text(QAccessible::Value)}});
+        return QVariant::fromValue(QHash<QString, QString>{
+            { QStringLiteral("valuetext"),
+              text(QAccessible::Value) }});
     }
 #endif
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value) return slider()->property("accessibleValueText").toString();
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        // Qt 6.4's AT-SPI bridge gives a reader no value text, only the number: Orca 43 reads
+        // the description when the slider takes the focus and when it changes.
+        if (kind == QAccessible::Description && widget()->accessibleDescription().isEmpty())
+            return text(QAccessible::Value);
+#endif
         return QAccessibleWidget::text(kind);
     }
     QVariant currentValue() const override {
@@ -390,6 +428,8 @@ QAccessibleInterface* ourInterface(const QString& className, QObject* object) {
     if (className == QLatin1String("SelectableText"))
         return new TextAccessible(static_cast<SelectableText*>(widget));
     if (className == QLatin1String("PageButton")) return new PageTabAccessible(widget);
+    if (className == QLatin1String("UIElevatedButton"))
+        return new ButtonAccessible(static_cast<UIElevatedButton*>(widget));
     if (className == QLatin1String("QSlider") && widget->property("accessibleValueText").isValid())
         return new SliderAccessible(static_cast<QAbstractSlider*>(widget));
     // What went wrong, and a notice: an alert, which screen readers present when it shows.
@@ -430,6 +470,7 @@ public:
         _window = from->window();
         int& count = kind == Announcement::clientConnected ? _connected
                      : kind == Announcement::clientLeft    ? _left
+                     : kind == Announcement::failure       ? _failures
                                                            : _messages;
         // The first few of each kind, in the order they came.
         if (!text.isEmpty() && count < kClientsSaidEach &&
@@ -448,6 +489,10 @@ public:
         const bool each = _connected + _left <= kClientsSaidEach;
         QStringList parts;
         for (const auto& [kind, text] : std::as_const(_texts)) {
+            if (kind == Announcement::failure) parts << text;
+        }
+        for (const auto& [kind, text] : std::as_const(_texts)) {
+            if (kind == Announcement::failure) continue;
             if (kind == Announcement::message || each ||
                 (kind == Announcement::clientConnected ? _connected : _left) == 1) {
                 parts << text;
@@ -456,7 +501,7 @@ public:
         if (!each && _connected > 1) parts << displayText(TextId::ClientsConnected).arg(_connected);
         if (!each && _left > 1) parts << displayText(TextId::ClientsLeft).arg(_left);
         _texts.clear();
-        _messages = _connected = _left = 0;
+        _messages = _connected = _left = _failures = 0;
         QString said;
         for (QString part : std::as_const(parts)) {
             part = part.simplified();
@@ -465,14 +510,17 @@ public:
             if (!part.back().isPunct()) part = displayText(TextId::SpokenSentence).arg(part);
             said += (said.isEmpty() ? QString() : QStringLiteral(" ")) + part;
         }
-        if (said.isEmpty() || !_window) return;
+        // A dialog of ours in front (the apply-changes question) is where the reader is.
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window || window->window() != window) window = _window;
+        if (said.isEmpty() || !window) return;
         if (said.size() > kSpokenLimit) said = said.left(kSpokenLimit - 1) + QChar(0x2026);
         _sinceSaid.start();
-        if (notifyScreenReader(_window, said)) return;
+        if (notifyScreenReader(window, said)) return;
         // AT-SPI: the window's notification, shown anew for each announcement.
-        QWidget* note = _window->findChild<QWidget*>(kAnnouncementName, Qt::FindDirectChildrenOnly);
+        QWidget* note = window->findChild<QWidget*>(kAnnouncementName, Qt::FindDirectChildrenOnly);
         if (!note) {
-            note = new QWidget(_window);
+            note = new QWidget(window);
             note->setObjectName(kAnnouncementName);
             note->setAttribute(Qt::WA_TransparentForMouseEvents);
             note->setFocusPolicy(Qt::NoFocus);
@@ -502,6 +550,7 @@ private:
     // The first few texts of each kind, and how many came of each.
     QList<std::pair<Announcement, QString>> _texts;
     int _messages = 0;
+    int _failures = 0;
     int _connected = 0;
     int _left = 0;
 };
@@ -527,6 +576,16 @@ void installAccessibility() {
 
 void tellReader(QAccessibleEvent* event) {
     tell(event);
+}
+
+void tellValueText(QWidget* slider) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    if (!readerListens()) return;
+    QAccessibleEvent changed(slider, QAccessible::DescriptionChanged);
+    tell(&changed);
+#else
+    Q_UNUSED(slider);
+#endif
 }
 
 void renewAccessibleInterface(QWidget* widget) {

@@ -30,14 +30,18 @@ void setReaderListensForTesting(bool listens, std::function<void(QAccessibleEven
 // that the tests' reader sees it too).
 void tellReader(QAccessibleEvent* event);
 
+// Tells a reader that a slider's "accessibleValueText" changed, where the toolkit does not.
+void tellValueText(QWidget* slider);
+
 // For a widget whose base class asked for its accessible interface while it was being made
 // (and so got the base class's): the next request makes the widget's own.
 void renewAccessibleInterface(QWidget* widget);
 
 // What a screen reader is told whatever has the focus, said once without interrupting what
 // the user does. Messages that come close together are said together, and a burst of client
-// changes is summed up ("40 clients connected"), never read one by one.
-enum class Announcement { message, clientConnected, clientLeft };
+// changes is summed up ("40 clients connected"), never read one by one. A failure is said
+// before whatever came with it: what happened, then what it means.
+enum class Announcement { message, clientConnected, clientLeft, failure };
 void announce(QWidget* from, const QString& text, Announcement kind = Announcement::message);
 // Says what is waiting at once (tests, and a window about to close).
 void flushAnnouncements();

@@ -285,9 +285,11 @@ QString elevatedButton() {
                "QPushButton:hover { background: %3; }"
                "QPushButton:pressed { background: %4; }"
                "QPushButton:focus { outline: none; border: 2px solid %5; }"
-               "QPushButton:disabled { background: %6; color: %7; }")
+               "QPushButton:disabled, QPushButton[held=\"true\"] { background: %6; color: %7; }"
+               "QPushButton[held=\"true\"]:focus { border: 2px solid %8; }")
         .arg(css(c.accent), css(c.onAccent), css(c.accentHover), css(c.accentPressed),
-             css(c.focusOnAccent), css(c.disabledButton), css(c.disabledButtonText));
+             css(c.focusOnAccent), css(c.disabledButton), css(c.disabledButtonText),
+             css(c.focusFrame));
 }
 
 QString sheet(const QString& ours) {
@@ -306,9 +308,8 @@ void drawFocusFrame(QWidget* widget, qreal radius) {
 void drawFocusFrame(QWidget* widget, const QRect& rect, qreal radius) {
     QPainter p(widget);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(highContrast() ? widget->palette().color(QPalette::Highlight)
-                                 : colors().focusFrame,
-                  2));
+    p.setPen(QPen(
+        highContrast() ? widget->palette().color(QPalette::Highlight) : colors().focusFrame, 2));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(rect).adjusted(1, 1, -1, -1), radius, radius);
 }

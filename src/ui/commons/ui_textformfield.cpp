@@ -1,7 +1,9 @@
 #include "ui/commons/ui_textformfield.h"
 
+#include <QFocusEvent>
 #include <QValidator>
 
+#include "ui/commons/accessibility.h"
 #include "ui/commons/style.h"
 
 // QLineEdit's hook into every edit: it sees the text the edit would make, and the field
@@ -30,19 +32,22 @@ private:
 UITextformfield::UITextformfield(EditingBuffer* buffer,
                                  std::function<void(const QString&)> onChanged, const QString& hint,
                                  QWidget* parent)
-    : QLineEdit(parent), _buffer(buffer), _onChanged(std::move(onChanged)) {
+    : QLineEdit(parent), _buffer(buffer), _onChanged(std::move(onChanged)), _hint(hint) {
     setPlaceholderText(hint);
     setValidator(new LengthLimitValidator(this));
     setMinimumHeight(style::scaled(40));
     style::follow(this, [this] {
         setStyleSheet(style::sheet(style::textField()));
         QPalette p = palette();
-        p.setColor(QPalette::PlaceholderText, style::pick(style::colors().hint, this,
-                                                          QPalette::PlaceholderText));
+        p.setColor(QPalette::PlaceholderText,
+                   style::pick(style::colors().hint, this, QPalette::PlaceholderText));
         setPalette(p);
     });
-    connect(this, &QLineEdit::textChanged, this,
-            [this](const QString& text) { _committed = text; });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        _committed = text;
+        // The hint shows only in an empty field anyway.
+        setPlaceholderText(text.isEmpty() ? _hint : QString());
+    });
     connect(this, &QLineEdit::textEdited, this, &UITextformfield::takeEdit);
     connect(this, &QLineEdit::cursorPositionChanged, this, &UITextformfield::takeCursor);
     connect(this, &QLineEdit::selectionChanged, this, &UITextformfield::takeCursor);
@@ -91,6 +96,17 @@ void UITextformfield::takeCursor() {
 }
 
 void UITextformfield::focusInEvent(QFocusEvent* event) {
+    // Tabbing in selects the whole text, which a screen reader then reads as a selection the
+    // user did not make (Orca 43 even one character short, and "unselected" on leaving): with a
+    // reader listening the caret stays where it was.
+    const Qt::FocusReason reason = event->reason();
+    if (readerListens() && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                            reason == Qt::ShortcutFocusReason)) {
+        QFocusEvent plain(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&plain);
+        takeCursor();
+        return;
+    }
     QLineEdit::focusInEvent(event);
     takeCursor();  // from now on the field's caret is the buffer's
 }

@@ -22,6 +22,9 @@ public:
                     const QString& hint, QWidget* parent = nullptr);
 
     EditingBuffer* buffer() const { return _buffer; }
+    // What the empty field shows; a filled one has none, so that a reader does not read it as
+    // the field's description.
+    const QString& hint() const { return _hint; }
     const LengthLimitFormatter formatter{kMaxBytes};
 
 protected:
@@ -35,6 +38,7 @@ private:
 
     QPointer<EditingBuffer> _buffer;
     std::function<void(const QString&)> _onChanged;
+    QString _hint;
     QString _committed;  // the text before the edit under way
     bool _syncing = false;
 };

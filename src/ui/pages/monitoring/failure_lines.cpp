@@ -35,6 +35,11 @@ void FailureLines::resizeEvent(QResizeEvent* event) {
     if (_compact) refresh();  // cut anew to the new width
 }
 
+void FailureLines::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (hasFocus()) style::drawFocusFrame(this, 6);
+}
+
 void FailureLines::refresh() {
     const QStringList lines = FailureBoard::instance().lines();
     const QString whole = lines.join(QLatin1Char('\n'));
@@ -54,8 +59,10 @@ void FailureLines::refresh() {
                                             room);
         setText(cut.join(QLatin1Char('\n')));
         setToolTip(whole);
-        setAccessibleDescription(whole);
+        // Read whole, once: the cut lines are for the eye.
+        setAccessibleName(whole);
     }
     setVisible(!lines.isEmpty());
-    for (const QString& line : std::as_const(news)) announce(this, line);
+    setFocusPolicy(lines.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
+    for (const QString& line : std::as_const(news)) announce(this, line, Announcement::failure);
 }

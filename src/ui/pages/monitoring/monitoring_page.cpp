@@ -96,54 +96,6 @@ void MonitoringPage::rebuild() {
     _list->setFocusPolicy(empty ? Qt::NoFocus : Qt::StrongFocus);
     _list->setList(_shown);
     if (hadFocus) (empty ? static_cast<QWidget*>(_empty) : _list)->setFocus(Qt::OtherFocusReason);
-    tellClients();
     _sinceRebuild.start();
     emit rebuilt();
-}
-
-namespace {
-
-QString said(const QString& text) {
-    return isolatedOutside(text, MonitoringPage::kSpokenTextLimit);
-}
-
-// A client the engine names "-" (or not at all) is one it does not know.
-QString who(const QString& client) {
-    return client.trimmed().isEmpty() || client == QLatin1String("-") ? displayText(TextId::SomeClient)
-                                                                       : said(client);
-}
-
-}  // namespace
-
-void MonitoringPage::tellClients() {
-    if (!readerListens()) {
-        _heardOnce = false;  // nothing to compare with when a reader comes
-        return;
-    }
-    QHash<const Service*, Heard> heard;
-    heard.reserve(_shown->size());
-    for (const ServicePtr& service : std::as_const(*_shown)) {
-        const Heard now{service->status == EventStatus::established, service->client,
-                        service->name};
-        const Heard before = _heard.take(service.get());
-        if (_heardOnce && now.connected && (!before.connected || before.client != now.client)) {
-            announce(this,
-                     displayText(TextId::ClientConnected).arg(who(now.client), said(now.name)),
-                     Announcement::clientConnected);
-        } else if (_heardOnce && !now.connected && before.connected) {
-            announce(this, displayText(TextId::ClientLeft).arg(who(before.client), said(now.name)),
-                     Announcement::clientLeft);
-        }
-        heard.insert(service.get(), now);
-    }
-    if (_heardOnce) {
-        for (const Heard& gone : std::as_const(_heard)) {
-            if (gone.connected) {
-                announce(this, displayText(TextId::ClientLeft).arg(who(gone.client), said(gone.name)),
-                         Announcement::clientLeft);
-            }
-        }
-    }
-    _heard = std::move(heard);
-    _heardOnce = true;
 }

@@ -3,7 +3,6 @@
 #include "screens_guard.h"
 
 #include <QElapsedTimer>
-#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QTimer>
@@ -26,8 +25,6 @@ class MonitoringPage : public QWidget {
 public:
     // The client area is rebuilt at most once a frame, from the latest list.
     static constexpr int kFrameMs = 16;
-    // What is said of a text from outside in an announcement, in user-perceived characters.
-    static constexpr int kSpokenTextLimit = 60;
 
     explicit MonitoringPage(const ScreenContext& context, QWidget* parent = nullptr);
 
@@ -49,8 +46,6 @@ private:
     void _initWidget(const ScreenContext& context);
     void onPublished();
     void rebuild();
-    // Tells a screen reader which clients came and went since the last list.
-    void tellClients();
 
     QPointer<BlocServices> _blocServices;
     QPointer<BlocStart> _blocStart;
@@ -62,13 +57,4 @@ private:
     EmptySection* _empty = nullptr;
     FailureLines* _failures = nullptr;
     int _rebuilds = 0;
-    // What each entry was when last compared: whether a client was connected, which, and to
-    // what.
-    struct Heard {
-        bool connected = false;
-        QString client;
-        QString name;
-    };
-    QHash<const Service*, Heard> _heard;
-    bool _heardOnce = false;
 };

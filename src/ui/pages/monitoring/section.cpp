@@ -80,6 +80,13 @@ QString Section::statusWord(EventStatus status) {
 }
 
 QString Section::spokenText(const Service& service) {
+    // The engine names no client "-", as the entry shows it: a dash read aloud is a word.
+    if (service.client.trimmed().isEmpty() || service.client == QLatin1String("-")) {
+        return QCoreApplication::translate(
+                   "Texts", "%1, no client, %2",
+                   "What a screen reader says of a list entry without a client: program, state")
+            .arg(isolatedOutside(service.name), statusWord(service.status));
+    }
     return QCoreApplication::translate(
                "Texts", "%1, client %2, %3",
                "What a screen reader says of a list entry: program, client, state")

@@ -37,7 +37,7 @@ BitrateLimit::BitrateLimit(BlocEnabledApply* bloc, QWidget* parent)
     // Read with its unit, before anything asks for its accessible interface.
     installAccessibility();
     _slider->setProperty("accessibleValueText", QString());
-    _slider->setProperty("accessibleScale", kStep);  // read in Mbps, not in steps
+    _slider->setProperty("accessibleScale", kStep);         // read in Mbps, not in steps
     _slider->setRange(kMinimum / kStep, kMaximum / kStep);  // 19 divisions
     _slider->setPageStep(1);
     _slider->setTickPosition(QSlider::TicksBelow);
@@ -125,7 +125,10 @@ void BitrateLimit::showValue() {
     const QString value = QLocale().toString(shownValue(_settingsConfig.sliderValue));
     const QString text = displayText(TextId::BitrateValue).arg(value);
     _title->setTrailingText(text);
-    _slider->setProperty("accessibleValueText", text);
+    if (_slider->property("accessibleValueText").toString() != text) {
+        _slider->setProperty("accessibleValueText", text);
+        tellValueText(_slider);
+    }
     if (!_slider->isSliderDown()) return;
     QStyleOptionSlider option;
     option.initFrom(_slider);
