@@ -177,6 +177,14 @@ private:
                 return {};
             env.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("varnoth-test"));
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+#ifdef __SANITIZE_ADDRESS__
+            // Mesa's software renderer, which Qt's EGL set-up loads, leaks a little and is
+            // unloaded before the leak check: only a full unwind names who asked for it (see
+            // tests/lsan.supp).
+            env.insert(QStringLiteral("ASAN_OPTIONS"),
+                       env.value(QStringLiteral("ASAN_OPTIONS")) +
+                           QStringLiteral(":fast_unwind_on_malloc=0"));
+#endif
         }
         return env;
     }
