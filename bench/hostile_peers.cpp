@@ -14,7 +14,6 @@
 // PATH: the program to try (another build's, to compare); its engine library beside it.
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
@@ -32,6 +31,7 @@
 #include <functional>
 
 #include "bench_support.h"
+#include "desktop_stand_ins.h"
 #include "platform/window_channel.h"
 
 namespace {
@@ -41,25 +41,6 @@ class Silent : public QDBusVirtualObject {
 public:
     QString introspect(const QString&) const override { return QString(); }
     bool handleMessage(const QDBusMessage&, const QDBusConnection&) override { return true; }
-};
-
-// The desktop portal's settings: the colour scheme, read and changed.
-class Portal : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
-public:
-    uint scheme = 0;
-    void choose(uint value) {
-        scheme = value;
-        emit SettingChanged(QStringLiteral("org.freedesktop.appearance"),
-                            QStringLiteral("color-scheme"), QDBusVariant(value));
-    }
-public slots:
-    QDBusVariant Read(const QString&, const QString&) {
-        return QDBusVariant(QVariant::fromValue(QDBusVariant(scheme)));
-    }
-signals:
-    void SettingChanged(const QString& space, const QString& key, const QDBusVariant& value);
 };
 
 void wait(int ms) {
@@ -241,8 +222,9 @@ public:
             if (!waiting) {
                 waiting = true;
                 asked.start();
-                channel.send(0, QStringLiteral("ping"), QString(), [&](bool, const QString&) {
+                channel.send(0, QStringLiteral("ping"), QString(), [&](bool ok, const QString&) {
                     waits << asked.elapsed();
+                    if (!ok) ++failed;
                     waiting = false;
                 });
             }
@@ -250,10 +232,14 @@ public:
             wait(100);
         }
         if (waiting) waits << asked.elapsed();
+        if (failed > 0)
+            std::fprintf(stderr, "hostile: %d questions were not taken: the program is gone\n",
+                         failed);
         return waits;
     }
 
     WindowChannel channel;
+    int failed = 0;  // questions the window did not take (it is gone)
 };
 
 struct Waits {
@@ -322,7 +308,7 @@ void hungWatcher(const QString& binary, bool withTray) {
 void schemeFlood(const QString& binary) {
     World world;
     if (!world.start()) return void(std::fprintf(stderr, "hostile: no bus or display\n"));
-    Portal portal;
+    PortalSettings portal;
     world.connection->registerObject(
         QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
         QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals);
@@ -445,5 +431,3 @@ int main(int argc, char** argv) {
     }
     return 0;
 }
-
-#include "hostile_peers.moc"

@@ -339,6 +339,28 @@ private:
 
     // The share of the window's pixels that are light (of luminance over one half), and the
     // theme variant it asks its frame to be drawn in; -1 and nothing without the window.
+    // The program started on an X display, its window shown: how the window looks now (its
+    // lightness and its frame's variant, see xWindowLook) and what the program said so far.
+    struct ShownWindow {
+        QProcess* app = nullptr;
+        QString display;
+        QString said;
+        std::pair<double, QByteArray> look() const {
+            return xWindowLook(display, app->processId(), "Varnoth Desktop");
+        }
+        QString output() {
+            said += QString::fromLocal8Bit(app->readAll());
+            return said;
+        }
+    };
+    bool startShown(const QProcessEnvironment& env, ShownWindow& shown) {
+        shown.app = startProgram(env);
+        shown.display = env.value(QStringLiteral("DISPLAY"));
+        return QTest::qWaitFor(
+            [&] { return xWindowShown(shown.display, shown.app->processId(), "Varnoth Desktop"); },
+            15000);
+    }
+
     static std::pair<double, QByteArray> xWindowLook(const QString& display, qint64 pid,
                                                      const QByteArray& title) {
         std::pair<double, QByteArray> look{-1, {}};
@@ -575,23 +597,16 @@ private slots:
         const auto restore = qScopeGuard([this] { withdrawPortal(); });
         TestDisplay display;
         QVERIFY2(startDisplay(QStringLiteral("xcb"), display), "the display server did not start");
-        QProcess* app = startProgram(display.env);
-        const QString x = display.env.value(QStringLiteral("DISPLAY"));
-        const auto look = [&] { return xWindowLook(x, app->processId(), "Varnoth Desktop"); };
-        QString said;
-        const auto output = [app, &said] {
-            said += QString::fromLocal8Bit(app->readAll());
-            return said;
-        };
-        QTRY_VERIFY2_WITH_TIMEOUT(xWindowShown(x, app->processId(), "Varnoth Desktop"),
-                                  qPrintable(output()), 15000);
-        QTRY_VERIFY2_WITH_TIMEOUT(look().first >= 0 && look().first < 0.2,
-                                  qPrintable(QString::number(look().first)), 10000);
-        QCOMPARE(look().second, QByteArray("dark"));
+        ShownWindow window;
+        QVERIFY2(startShown(display.env, window), qPrintable(window.output()));
+        QTRY_VERIFY2_WITH_TIMEOUT(window.look().first >= 0 && window.look().first < 0.2,
+                                  qPrintable(QString::number(window.look().first)), 10000);
+        QCOMPARE(window.look().second, QByteArray("dark"));
         portal.choose(2);
-        QTRY_VERIFY2_WITH_TIMEOUT(look().first > 0.7,
-                                  qPrintable(QString::number(look().first) + output()), 10000);
-        QCOMPARE(look().second, QByteArray("light"));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            window.look().first > 0.7,
+            qPrintable(QString::number(window.look().first) + window.output()), 10000);
+        QCOMPARE(window.look().second, QByteArray("light"));
     }
 
     // A portal slow to answer at the start (measured at sign-in: up to 2 s), or one that
@@ -676,24 +691,15 @@ private slots:
         QVERIFY(choose("prefer-dark"));
         QProcessEnvironment env = display.env;
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
-        QProcess* app = startProgram(env);
-        const QString x = display.env.value(QStringLiteral("DISPLAY"));
-        const auto look = [&] { return xWindowLook(x, app->processId(), "Varnoth Desktop"); };
-        QString said;
-        const auto output = [app, &said] {
-            said += QString::fromLocal8Bit(app->readAll());
-            return said;
-        };
-        QTRY_VERIFY2_WITH_TIMEOUT(xWindowShown(x, app->processId(), "Varnoth Desktop"),
-                                  qPrintable(output()), 15000);
-        QTRY_VERIFY2_WITH_TIMEOUT(look().second == "dark",
-                                  qPrintable(QString::number(look().first) + output()), 10000);
-        QVERIFY(choose("default"));
-        QTRY_VERIFY2_WITH_TIMEOUT(look().second == "light",
-                                  qPrintable(QString::number(look().first) + output()), 10000);
-        QVERIFY(choose("prefer-dark"));
-        QTRY_VERIFY2_WITH_TIMEOUT(look().second == "dark",
-                                  qPrintable(QString::number(look().first) + output()), 10000);
+        ShownWindow window;
+        QVERIFY2(startShown(env, window), qPrintable(window.output()));
+        for (const char* scheme : {"", "default", "prefer-dark"}) {
+            if (*scheme) QVERIFY(choose(scheme));
+            const QByteArray wanted = qstrcmp(scheme, "default") == 0 ? "light" : "dark";
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                window.look().second == wanted,
+                qPrintable(QString::number(window.look().first) + window.output()), 10000);
+        }
     }
 
     // A notification service that the bus starts on demand, as most are: the first
