@@ -684,6 +684,19 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), field);
             QCOMPARE(field->hasSelectedText(), !listening);
         }
+        // Its text is one run of no attributes (a run per character made Orca read one short).
+        QAccessibleTextInterface* text = read->textInterface();
+        QVERIFY(text);
+        int start = -1;
+        int end = -1;
+        text->attributes(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, int(field->text().size())));
+        QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), field->text());
+        // An edit made through the reader is an edit as a typed one is: the buffer has it.
+        const QString before = field->text();
+        read->editableTextInterface()->insertText(int(before.size()), QStringLiteral("X"));
+        QCOMPARE(field->text(), before + "X");
+        QCOMPARE(SettingsConfig::instance().nameController->text(), before + "X");
         field->clear();
         QCOMPARE(field->placeholderText(), field->hint());
         QCOMPARE(read->text(QAccessible::Description), field->hint());

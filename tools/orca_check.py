@@ -151,7 +151,7 @@ STEPS = [
      [lambda: write_scenario(leave_after_ms=3000), "Tab", "space"],
      [r"^checked", r"notification .*is connected to (Game|Editor)"]),
     ("a client leaves while Settings shows", [], [r"notification .*Laptop left Editor"]),
-    ("Tab to the name field, filled", ["Tab"], [r"Name text", r"^Studi"],
+    ("Tab to the name field, filled", ["Tab"], [r"Name text", r"^Studio\.?$"],
      [r"selected", r"Enter Name"]),
     ("the name emptied", ["ctrl+a", "BackSpace"], []),
     ("Shift+Tab and Tab: the empty field", ["shift+Tab", "Tab"], [r"Name text", r"Enter Name"]),
@@ -224,6 +224,10 @@ def main():
                 for what, heard in table:
                     f.write(f"{what}\t{' | '.join(heard)}\n")
     finally:
+        # VARNOTH_ORCA_LOG=FILE keeps Orca's own debug log (what it asked and was told).
+        if os.environ.get("VARNOTH_ORCA_LOG") and os.path.exists(LOG):
+            import shutil
+            shutil.copyfile(LOG, os.environ["VARNOTH_ORCA_LOG"])
         for process in reversed(processes):
             process.terminate()
             try:

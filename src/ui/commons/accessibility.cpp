@@ -6,6 +6,8 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QHash>
 #include <QPointer>
 #include <QTimer>
@@ -389,6 +391,119 @@ public:
     QString text(QAccessible::Text) const override { return {}; }
 };
 
+// Our text field, as Qt's own line edit reads it but for two things: its text is one run of
+// no attributes (Qt 6.4 gives each character an empty run, and Orca 43 then reads the text one
+// character short), and its hint is its description only while it is empty. Edits made
+// through it are edits as typed ones are: they pass the field's limit.
+class FieldAccessible : public QAccessibleWidget,
+                        public QAccessibleTextInterface,
+                        public QAccessibleEditableTextInterface {
+public:
+    explicit FieldAccessible(QLineEdit* widget)
+        : QAccessibleWidget(widget, QAccessible::EditableText) {
+        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+        addControllingSignal(QStringLiteral("returnPressed()"));
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) return shown();
+        if (kind == QAccessible::Description && widget()->accessibleDescription().isEmpty())
+            return field()->text().isEmpty() ? field()->placeholderText() : QString();
+        return QAccessibleWidget::text(kind);
+    }
+    void setText(QAccessible::Text kind, const QString& text) override {
+        if (kind != QAccessible::Value) return QAccessibleWidget::setText(kind, text);
+        replaceText(0, characterCount(), text);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !field()->isReadOnly();
+        state.readOnly = field()->isReadOnly();
+        state.selectableText = true;
+        state.passwordEdit = field()->echoMode() != QLineEdit::Normal;
+        return state;
+    }
+
+    // QAccessibleTextInterface
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index != 0 || !field()->hasSelectedText()) return;
+        *start = field()->selectionStart();
+        *end = *start + int(field()->selectedText().size());
+    }
+    int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override {
+        if (index == 0) field()->deselect();
+    }
+    void setSelection(int index, int start, int end) override {
+        if (index == 0) field()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return field()->cursorPosition(); }
+    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
+    QString text(int start, int end) const override { return shown().mid(start, end - start); }
+    int characterCount() const override { return int(field()->text().size()); }
+    QRect characterRect(int offset) const override {
+        // Where the caret would stand before and after the character, in screen coordinates.
+        const QRect box = field()->contentsRect();
+        const QFontMetrics metrics(field()->font());
+        const QString before = shown().left(offset);
+        const int x = box.left() + metrics.horizontalAdvance(before);
+        const int width = metrics.horizontalAdvance(shown().mid(offset, 1));
+        const QRect r(x, box.center().y() - metrics.height() / 2, width, metrics.height());
+        return QRect(field()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return field()->cursorPositionAt(field()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int start, int) override { field()->setCursorPosition(start); }
+    QString attributes(int offset, int* start, int* end) const override {
+        if (offset == -2) offset = cursorPosition();
+        *start = 0;
+        *end = characterCount();
+        if (offset < 0 || offset > *end) *start = *end = -1;
+        return QString();
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                             int* end) const override {
+        return QAccessibleTextInterface::textBeforeOffset(atCaret(offset), type, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                            int* end) const override {
+        return QAccessibleTextInterface::textAfterOffset(atCaret(offset), type, start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                         int* end) const override {
+        return QAccessibleTextInterface::textAtOffset(atCaret(offset), type, start, end);
+    }
+
+    // QAccessibleEditableTextInterface
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override {
+        if (field()->isReadOnly()) return;
+        field()->setSelection(start, end - start);
+        if (text.isEmpty()) {
+            field()->del();
+        } else {
+            field()->insert(text);
+        }
+    }
+
+private:
+    QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
+    // A hidden text (a password) is not read.
+    QString shown() const {
+        return field()->echoMode() == QLineEdit::Normal ? field()->text() : QString();
+    }
+    int atCaret(int offset) const { return offset == -2 ? cursorPosition() : offset; }
+};
+
 // A widget shown only to be read: the focusable PIN, read as its "accessibleText".
 class ReadOnlyTextAccessible : public QAccessibleWidget {
 public:
@@ -428,6 +543,8 @@ QAccessibleInterface* ourInterface(const QString& className, QObject* object) {
     if (className == QLatin1String("SelectableText"))
         return new TextAccessible(static_cast<SelectableText*>(widget));
     if (className == QLatin1String("PageButton")) return new PageTabAccessible(widget);
+    if (className == QLatin1String("UITextformfield"))
+        return new FieldAccessible(static_cast<QLineEdit*>(widget));
     if (className == QLatin1String("UIElevatedButton"))
         return new ButtonAccessible(static_cast<UIElevatedButton*>(widget));
     if (className == QLatin1String("QSlider") && widget->property("accessibleValueText").isValid())

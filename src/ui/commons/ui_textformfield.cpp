@@ -33,6 +33,8 @@ UITextformfield::UITextformfield(EditingBuffer* buffer,
                                  std::function<void(const QString&)> onChanged, const QString& hint,
                                  QWidget* parent)
     : QLineEdit(parent), _buffer(buffer), _onChanged(std::move(onChanged)), _hint(hint) {
+    installAccessibility();
+    renewAccessibleInterface(this);  // ours, not the line edit's (see FieldAccessible)
     setPlaceholderText(hint);
     setValidator(new LengthLimitValidator(this));
     setMinimumHeight(style::scaled(40));
