@@ -242,8 +242,8 @@ private:
     }
 
     // Popups of the program: its children started with "multi_window".
-    static int popupsOf(qint64 pid) {
-        int count = 0;
+    static QList<qint64> popupsOf(qint64 pid) {
+        QList<qint64> popups;
         for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
             QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
             if (!stat.open(QIODevice::ReadOnly)) continue;
@@ -252,9 +252,9 @@ private:
             if (fields.size() < 2 || fields[1].toLongLong() != pid) continue;
             QFile command(QStringLiteral("/proc/%1/cmdline").arg(entry));
             if (command.open(QIODevice::ReadOnly) && command.readAll().contains("multi_window"))
-                ++count;
+                popups << entry.toLongLong();
         }
-        return count;
+        return popups;
     }
 
     // Whether the window says it stays off the taskbar (_NET_WM_STATE_SKIP_TASKBAR).
@@ -745,7 +745,7 @@ private slots:
         // A middle click (SecondaryActivate) opens the popup.
         QCOMPARE(callItem(QStringLiteral("SecondaryActivate"), {0, 0}).type(),
                  QDBusMessage::ReplyMessage);
-        QTRY_COMPARE_WITH_TIMEOUT(popupsOf(app->processId()), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(popupsOf(app->processId()).size(), 1, 10000);
         if (platform == QLatin1String("wayland")) {
             QTRY_VERIFY_WITH_TIMEOUT(
                 westonScene(env).contains(QLatin1String("'Varnoth Desktop menu'")), 10000);
@@ -756,6 +756,17 @@ private slots:
             // A flyout of the tray, not a task of its own.
             QVERIFY(
                 xWindowSkipsTaskbar(env.value(QStringLiteral("DISPLAY")), "Varnoth Desktop menu"));
+        }
+        // Another middle click: the popup that shows makes way for a new one, which shows.
+        const QList<qint64> first = popupsOf(app->processId());
+        QCOMPARE(callItem(QStringLiteral("SecondaryActivate"), {0, 0}).type(),
+                 QDBusMessage::ReplyMessage);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            popupsOf(app->processId()).size() == 1 && popupsOf(app->processId()) != first, 10000);
+        if (platform == QLatin1String("xcb")) {
+            QTRY_VERIFY_WITH_TIMEOUT(
+                xWindowShown(env.value(QStringLiteral("DISPLAY")), -1, "Varnoth Desktop menu"),
+                10000);
         }
 
         if (platform == QLatin1String("xcb")) {
@@ -815,7 +826,7 @@ private slots:
         QVERIFY2(app->exitStatus() == QProcess::NormalExit && app->exitCode() == 0,
                  qPrintable(output()));
         QCOMPARE(testing::engineRecord(QStringLiteral("shutdown")).size(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(popupsOf(app->processId()), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(popupsOf(app->processId()).size(), 0, 5000);
     }
 };
 

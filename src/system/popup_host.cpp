@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScreen>
+#include <QTimer>
+#include <utility>
 
 #include "blocs/start_bloc.h"
 #include "platform/host_bond.h"
@@ -32,8 +34,10 @@ PopupHost::PopupHost(const ScreenContext& context, WindowChannel* channel, QObje
 PopupHost::~PopupHost() {
     if (_channel) _channel->removeHandler();
     if (popupRunning()) {
+        // The program is ending: our own child, killed, is reaped at once (no peer can hold
+        // this up), and waiting keeps it from outliving us.
         _popup->kill();
-        _popup->waitForFinished(1000);
+        _popup->waitForFinished(kEndLimitMs);
     }
 }
 
@@ -75,10 +79,32 @@ QPoint PopupHost::popupPosition() const {
 }
 
 void PopupHost::openPopup() {
-    if (popupRunning()) {
-        _popup->kill();
-        _popup->waitForFinished(1000);
+    if (_ending) return;  // a new one comes when the earlier one has gone
+    if (!popupRunning()) {
+        startPopup();
+        return;
     }
+    _ending = true;
+    connect(_popup.get(), &QProcess::finished, this, &PopupHost::earlierPopupEnded);
+    QTimer::singleShot(kEndLimitMs, this, &PopupHost::earlierPopupEnded);
+    _popup->kill();
+}
+
+void PopupHost::earlierPopupEnded() {
+    if (!std::exchange(_ending, false)) return;
+    // Still there after the limit: it is reaped whenever it goes, and the new one starts.
+    QProcess* earlier = _popup.release();
+    earlier->disconnect(this);
+    if (earlier->state() == QProcess::NotRunning) {
+        earlier->deleteLater();
+    } else {
+        earlier->setParent(this);
+        connect(earlier, &QProcess::finished, earlier, &QObject::deleteLater);
+    }
+    startPopup();
+}
+
+void PopupHost::startPopup() {
     const QPoint at = popupPosition();
     const bool started = _context.blocStart() && _context.blocStart()->state();
     const QJsonObject args{{"started", started},

@@ -21,8 +21,12 @@ public:
     PopupHost(const ScreenContext& context, WindowChannel* channel, QObject* parent = nullptr);
     ~PopupHost() override;
 
+    // How long an earlier popup that was ended may take to go before the new one starts.
+    static constexpr int kEndLimitMs = 1000;
+
     // Opens the popup beside the tray icon (or at the screen's corner), in place of any
-    // earlier one.
+    // earlier one: that one is ended first, and the new one starts once it has gone (it
+    // holds the popup's window channel), never waited for on the way.
     void openPopup();
     bool popupRunning() const { return _popup && _popup->state() != QProcess::NotRunning; }
     // Where the popup opens: beside the icon where the tray says where it is, else beside the
@@ -31,8 +35,11 @@ public:
 
 private:
     void handle(const WindowChannel::Call& call);
+    void startPopup();
+    void earlierPopupEnded();
 
     ScreenContext _context;
     QPointer<WindowChannel> _channel;
     std::unique_ptr<QProcess> _popup;
+    bool _ending = false;  // an earlier popup was ended and a new one waits for it to go
 };
