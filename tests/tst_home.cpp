@@ -658,7 +658,6 @@ private slots:
         QTest::keyClick(apply, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), settingsPage()->nameSection()->field());
         QVERIFY(!apply->isEnabled());
-        QVERIFY(!(apply->focusPolicy() & Qt::TabFocus) || !apply->isEnabled());
     }
 
     // With a reader, a filled name field is read as it is: Tab puts the caret at its end (no

@@ -31,6 +31,8 @@ ClientAnnouncer::ClientAnnouncer(const ScreenContext& context, QWidget* window)
 }
 
 void ClientAnnouncer::onPublished() {
+    // Without a reader no list is read: what was heard is forgotten at once.
+    if (!readerListens()) return compare();
     if (_timer.isActive()) return;
     const qint64 since = _sinceCompared.isValid() ? _sinceCompared.elapsed() : kFrameMs;
     _timer.start(static_cast<int>(qMax<qint64>(0, kFrameMs - since)));

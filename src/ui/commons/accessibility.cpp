@@ -229,7 +229,11 @@ public:
         const auto first = [current](const EntryItemAccessible* item) {
             return item->index() == current;
         };
-        const auto seen = [](const EntryItemAccessible* item) { return !item->state().offscreen; };
+        // Where the list shows: asked once, not once an entry.
+        const QRegion visible = widget()->visibleRegion();
+        const auto seen = [this, &visible](const EntryItemAccessible* item) {
+            return visible.intersects(_entries->entryRect(item->index()));
+        };
         auto inView = std::stable_partition(renamed.begin(), renamed.end(), first);
         std::stable_partition(inView, renamed.end(), seen);
         qsizetype told = 0;
@@ -328,9 +332,8 @@ public:
     }
     QVariant attributeValue(QAccessible::Attribute key) const override {
         if (key != QAccessible::Attribute::Custom) return {};
-        return QVariant::fromValue(QHash<QString, QString>{
-            { QStringLiteral("valuetext"),
-              text(QAccessible::Value) }});
+        return QVariant::fromValue(
+            QHash<QString, QString>{{QStringLiteral("valuetext"), text(QAccessible::Value)}});
     }
 #endif
     QString text(QAccessible::Text kind) const override {
@@ -343,29 +346,17 @@ public:
 #endif
         return QAccessibleWidget::text(kind);
     }
-    QVariant currentValue() const override {
-        return slider()->value() * scale();
-    }
+    QVariant currentValue() const override { return slider()->value() * scale(); }
     void setCurrentValue(const QVariant& value) override {
         slider()->setValue(qRound(value.toDouble() / scale()));
     }
-    QVariant maximumValue() const override {
-        return slider()->maximum() * scale();
-    }
-    QVariant minimumValue() const override {
-        return slider()->minimum() * scale();
-    }
-    QVariant minimumStepSize() const override {
-        return slider()->singleStep() * scale();
-    }
+    QVariant maximumValue() const override { return slider()->maximum() * scale(); }
+    QVariant minimumValue() const override { return slider()->minimum() * scale(); }
+    QVariant minimumStepSize() const override { return slider()->singleStep() * scale(); }
 
 private:
-    QAbstractSlider* slider() const {
-        return static_cast<QAbstractSlider*>(widget());
-    }
-    int scale() const {
-        return qMax(1, slider()->property("accessibleScale").toInt());
-    }
+    QAbstractSlider* slider() const { return static_cast<QAbstractSlider*>(widget()); }
+    int scale() const { return qMax(1, slider()->property("accessibleScale").toInt()); }
 };
 
 // Our own windows: a frame named by its title (a plain widget would be a filler). The same
@@ -629,7 +620,7 @@ public:
         }
         // A dialog of ours in front (the apply-changes question) is where the reader is.
         QWidget* window = QApplication::activeModalWidget();
-        if (!window || window->window() != window) window = _window;
+        if (!window) window = _window;
         if (said.isEmpty() || !window) return;
         if (said.size() > kSpokenLimit) said = said.left(kSpokenLimit - 1) + QChar(0x2026);
         _sinceSaid.start();
