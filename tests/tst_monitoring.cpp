@@ -485,8 +485,9 @@ private slots:
         for (int n : std::as_const(perChange)) most = qMax(most, n);
         int mostFocus = 0;
         for (int n : std::as_const(focusPerChange)) mostFocus = qMax(mostFocus, n);
-        // A screenful: each entry in view renamed, the focus and the list's own change.
-        QVERIFY2(most <= inView + 4,
+        // A screenful: each entry in view renamed and its widget shown anew (when the view
+        // is measured again within the change), the focus and the list's own change.
+        QVERIFY2(most <= 2 * inView + 4,
                  qPrintable(
                      QStringLiteral(
                          "%1 events for one change, %2 entries in view, %3 in all over %4 changes")
