@@ -503,6 +503,28 @@ private slots:
                  Section::spokenText(*view->current()));
     }
 
+    // An entry's object deleted by someone else (Qt's cache owns them all) is made anew when
+    // read, and a change of the list goes on without it.
+    void entryDeletedElsewhereIsMadeAnew() {
+        testing::ReaderSpy reader;
+        MonitoringPage page(context);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        bloc().add(AddService{"Game", "-", "closed"});
+        bloc().add(AddService{"Editor", "-", "closed"});
+        settle(page);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(page.listView());
+        QAccessibleInterface* first = list->child(0);
+        QVERIFY(first);
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(first));
+        bloc().add(SetService{"Game", "Phone", EventStatus::established});
+        settle(page);
+        QAccessibleInterface* again = list->child(0);
+        QVERIFY(again && again->isValid());
+        QCOMPARE(again->text(QAccessible::Name),
+                 Section::spokenText(*page.listView()->entries().at(0)));
+    }
+
     // A reader hears who came and who went whatever has the focus: clients by name when a
     // few come together, a count in a burst (one announcement, not one each), a client's
     // text from outside cut short; nothing for what was listed when the announcer came.

@@ -178,8 +178,10 @@ public:
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= _entries->entryCount()) return nullptr;
         const void* key = _entries->entryKey(index);
-        if (const auto known = _items.constFind(key); known != _items.cend())
-            return QAccessible::accessibleInterface(*known);
+        if (const auto known = _items.constFind(key); known != _items.cend()) {
+            if (QAccessibleInterface* item = QAccessible::accessibleInterface(*known)) return item;
+            _items.erase(known);  // deleted elsewhere: made anew
+        }
         auto* item = new EntryItemAccessible(widget(), key);
         item->told = item->text(QAccessible::Name);
         _items.insert(key, QAccessible::registerAccessibleInterface(item));
@@ -214,8 +216,9 @@ public:
         QList<EntryItemAccessible*> renamed;
         for (auto it = _items.begin(); it != _items.end();) {
             auto* item = static_cast<EntryItemAccessible*>(QAccessible::accessibleInterface(*it));
-            if (item->index() < 0) {
-                QAccessible::deleteAccessibleInterface(*it);
+            // One deleted elsewhere (Qt's cache owns every interface) is only forgotten.
+            if (!item || item->index() < 0) {
+                if (item) QAccessible::deleteAccessibleInterface(*it);
                 it = _items.erase(it);
                 continue;
             }
@@ -332,8 +335,9 @@ public:
     }
     QVariant attributeValue(QAccessible::Attribute key) const override {
         if (key != QAccessible::Attribute::Custom) return {};
-        return QVariant::fromValue(
-            QHash<QString, QString>{{QStringLiteral("valuetext"), text(QAccessible::Value)}});
+        return QVariant::fromValue(QHash<QString, QString>{
+            { QStringLiteral("valuetext"),
+              text(QAccessible::Value) }});
     }
 #endif
     QString text(QAccessible::Text kind) const override {
@@ -346,17 +350,29 @@ public:
 #endif
         return QAccessibleWidget::text(kind);
     }
-    QVariant currentValue() const override { return slider()->value() * scale(); }
+    QVariant currentValue() const override {
+        return slider()->value() * scale();
+    }
     void setCurrentValue(const QVariant& value) override {
         slider()->setValue(qRound(value.toDouble() / scale()));
     }
-    QVariant maximumValue() const override { return slider()->maximum() * scale(); }
-    QVariant minimumValue() const override { return slider()->minimum() * scale(); }
-    QVariant minimumStepSize() const override { return slider()->singleStep() * scale(); }
+    QVariant maximumValue() const override {
+        return slider()->maximum() * scale();
+    }
+    QVariant minimumValue() const override {
+        return slider()->minimum() * scale();
+    }
+    QVariant minimumStepSize() const override {
+        return slider()->singleStep() * scale();
+    }
 
 private:
-    QAbstractSlider* slider() const { return static_cast<QAbstractSlider*>(widget()); }
-    int scale() const { return qMax(1, slider()->property("accessibleScale").toInt()); }
+    QAbstractSlider* slider() const {
+        return static_cast<QAbstractSlider*>(widget());
+    }
+    int scale() const {
+        return qMax(1, slider()->property("accessibleScale").toInt());
+    }
 };
 
 // Our own windows: a frame named by its title (a plain widget would be a filler). The same
