@@ -5,14 +5,19 @@
 # gets.
 
 set(VARNOTH_QT_LIBRARIES Core Gui Widgets Network WebSockets Svg)
-# Only the plug-ins the program uses: the window system (and offscreen, which only the tests
-# use: it is not installed), both TLS back-ends (Schannel on any Windows, OpenSSL where its libraries are
-# beside the program), the .ico and .svg readers and the native style.
+# Only the plug-ins the program loads: the window system, Windows' own TLS (Schannel, with
+# the system's certificate store), the .ico and .svg readers (our icon engines read through
+# them; Qt's SVG icon engine is never asked) and the native styles (windows11 and
+# windowsvista are one plug-in).
 set(VARNOTH_QT_PLUGINS
-    platforms/qwindows platforms/qoffscreen
-    tls/qschannelbackend tls/qopensslbackend
-    imageformats/qico imageformats/qsvg iconengines/qsvgicon
-    styles/qwindowsvistastyle)
+    platforms/qwindows
+    tls/qschannelbackend
+    imageformats/qico imageformats/qsvg
+    styles/qmodernwindowsstyle)
+# Only beside the build's programs, never installed: the tests' offscreen platform, and
+# OpenSSL's TLS back-end, which Qt prefers where it is present, because Wine's Schannel cannot
+# serve TLS and the tests run the stand-in engine's server in their own process.
+set(VARNOTH_QT_TEST_PLUGINS platforms/qoffscreen tls/qopensslbackend)
 
 get_target_property(_qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
 if(NOT _qt_core_dll)
@@ -35,26 +40,30 @@ if(MINGW)
         list(APPEND _runtime_files "${_path}")
     endforeach()
 endif()
-# The stand-in engine makes its certificates with OpenSSL's libcrypto; Qt's OpenSSL back-end
-# needs libssl beside it.
-file(GLOB _openssl_dlls "${OPENSSL_ROOT_DIR}/bin/libcrypto-*.dll" "${OPENSSL_ROOT_DIR}/bin/libssl-*.dll")
-list(APPEND _runtime_files ${_openssl_dlls})
+# The stand-in engine makes its certificates with OpenSSL's libcrypto; Qt's OpenSSL back-end,
+# for the tests, needs libssl beside it as well.
+file(GLOB _libcrypto "${OPENSSL_ROOT_DIR}/bin/libcrypto-*.dll")
+file(GLOB _libssl "${OPENSSL_ROOT_DIR}/bin/libssl-*.dll")
+if(NOT _libcrypto OR NOT _libssl)
+    message(FATAL_ERROR "OpenSSL's DLLs are missing from ${OPENSSL_ROOT_DIR}/bin")
+endif()
+list(APPEND _runtime_files ${_libcrypto})
 
 set(_bin "${CMAKE_BINARY_DIR}/bin")
 file(MAKE_DIRECTORY "${_bin}")
-file(COPY ${_runtime_files} DESTINATION "${_bin}")
+file(COPY ${_runtime_files} ${_libssl} DESTINATION "${_bin}")
 if(VARNOTH_BUILD_TESTS)
     file(COPY "${VARNOTH_QT_BIN}/Qt6Test.dll" DESTINATION "${_bin}")
 endif()
 install(FILES ${_runtime_files} DESTINATION .)
-foreach(plugin ${VARNOTH_QT_PLUGINS})
+foreach(plugin ${VARNOTH_QT_PLUGINS} ${VARNOTH_QT_TEST_PLUGINS})
     get_filename_component(_folder "${plugin}" DIRECTORY)
     set(_dll "${VARNOTH_QT_PLUGIN_DIR}/${plugin}.dll")
     if(NOT EXISTS "${_dll}")
         message(FATAL_ERROR "The Qt plug-in ${plugin} is missing from ${VARNOTH_QT_PLUGIN_DIR}")
     endif()
     file(COPY "${_dll}" DESTINATION "${_bin}/${_folder}")
-    if(NOT plugin STREQUAL "platforms/qoffscreen")
+    if(NOT plugin IN_LIST VARNOTH_QT_TEST_PLUGINS)
         install(FILES "${_dll}" DESTINATION "${_folder}")
     endif()
 endforeach()

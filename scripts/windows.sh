@@ -16,7 +16,7 @@ for arg in "$@"; do
         *) echo "usage: $0 [--test] [--installer] [--bench]" >&2; exit 2 ;;
     esac
 done
-"$root/scripts/setup.sh" g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine64 nsis
+"$root/scripts/setup.sh" g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine64 nsis xvfb
 
 # The prebuilt toolchain archives: where VARNOTH_WIN_TOOLCHAINS says, else the workplace's
 # shared folder beside this checkout or at its usual place.
@@ -32,14 +32,23 @@ if [ ! -f "${toolchains:-.}/SHA256SUMS" ]; then
 fi
 dir="$root/build-win"
 tools="$dir/toolchain"
-if [ ! -f "$tools/.unpacked" ]; then
-    (cd "$toolchains" && sha256sum -c --quiet SHA256SUMS)
+# Qt 6.8 for the target, its host tools beside it (where qt-cmake finds them), OpenSSL.
+toolchain="qt-6.8.2 openssl-3.0"
+if [ "$(cat "$tools/.unpacked" 2>/dev/null)" != "$toolchain" ]; then
+    archives=(qt-6.8-mingw-w64 qt-6.8-host-debian12 openssl-3.0-mingw)
+    sums=$(grep -E " ($(IFS='|'; echo "${archives[*]}"))\.tar\.xz\$" "$toolchains/SHA256SUMS" || true)
+    [ "$(printf '%s\n' "$sums" | grep -c .)" = ${#archives[@]} ] ||
+        { echo "windows.sh: $toolchains/SHA256SUMS does not list ${archives[*]}" >&2; exit 1; }
+    (cd "$toolchains" && printf '%s\n' "$sums" | sha256sum -c --quiet)
+    # A build made with another Qt cannot be reconfigured in place.
+    [ -f "$dir/CMakeCache.txt" ] && find "$dir" -mindepth 1 -maxdepth 1 ! -name wine -exec rm -rf {} +
     rm -rf "$tools" && mkdir -p "$tools"
-    tar -C "$tools" -xf "$toolchains/qt-6.4.2-mingw-w64.tar.xz"
-    tar -C "$tools" -xf "$toolchains/openssl-3.0-mingw.tar.xz"
-    touch "$tools/.unpacked"
+    for archive in "${archives[@]}"; do
+        tar -C "$tools" -xf "$toolchains/$archive.tar.xz"
+    done
+    echo "$toolchain" >"$tools/.unpacked"
 fi
-qt="$tools/qt-6.4.2-mingw-w64"
+qt="$tools/qt-6.8-mingw-w64"
 ssl="$tools/openssl-3.0-mingw-w64"
 
 # The tests run under Wine: one prefix of our own, made once.

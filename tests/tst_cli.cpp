@@ -926,7 +926,11 @@ private slots:
             } else {
                 const Run run = runToEnd({QStringLiteral("-c")});
                 QVERIFY2(run.output.contains(QLatin1String("ended 1 copy")),
-                         qPrintable(run.output));
+                         qPrintable(QStringLiteral("try %1: exit %2 (-100: no end in 20 s), "
+                                                   "said \"%3\", errors \"%4\"")
+                                        .arg(i)
+                                        .arg(run.exitCode)
+                                        .arg(run.output, run.errors)));
             }
             const bool ended = window->state() == QProcess::NotRunning ||
                                window->waitForFinished(fromTray ? 2000 : 5000);

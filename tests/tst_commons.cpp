@@ -10,7 +10,6 @@
 
 #include "blocs/enabled_switch_bloc.h"
 #include "platform/color_scheme.h"
-#include "platform/screen_reader.h"
 #include "platform/window_manager.h"
 #include "support/reader_spy.h"
 #include "test_support.h"
@@ -444,21 +443,21 @@ private slots:
         const QImage drawn = engine->grab().toImage();
         QCOMPARE(drawn.pixelColor(10, drawn.height() / 2), QColor(Qt::cyan));
     }
-    // Windows: what is announced goes to UI Automation as a notification; where the system
-    // has none (Wine, Windows before 10 1709), the notification object says it instead.
-    void windowsAnnouncementsReachUiAutomation() {
+    // Windows: what is announced goes out as Qt's announcement event on the window, said
+    // politely (Qt's UI Automation bridge raises it as a notification); no notification
+    // object shows.
+    void windowsAnnouncementsGoThroughQt() {
 #ifndef Q_OS_WIN
         QSKIP("UI Automation is Windows'");
 #else
         QWidget window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const bool raised = notifyScreenReader(&window, QStringLiteral("Engine on."));
-        qInfo() << "UI Automation notification raised:" << raised;
         testing::ReaderSpy reader;
         announce(&window, QStringLiteral("Engine off"));
         flushAnnouncements();
-        QCOMPARE(reader.announced, raised ? QStringList() : QStringList{"Engine off."});
+        QCOMPARE(reader.announced, QStringList{"Engine off."});
+        QCOMPARE(window.findChildren<QWidget*>().size(), 0);
 #endif
     }
 

@@ -1,6 +1,7 @@
 // The whole home screen on the offscreen platform, with the stand-in engine behind it.
 #include <QAccessible>
 #include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -150,6 +151,16 @@ QString popupShortOfRoom(PopupMenu& popup) {
 
 using testing::contrast;
 using testing::luminance;
+
+// The styles Qt picks on Windows: windows11 on Windows 11, windowsvista before it. None
+// elsewhere, where the desktop's style is the one to draw in.
+QStringList windowsStyles() {
+#ifdef Q_OS_WIN
+    return {QStringLiteral("windows11"), QStringLiteral("windowsvista")};
+#else
+    return {};
+#endif
+}
 
 // In `area` of `image`: the colour most of it has (what a text or mark sits on), and the pixel
 // that stands out most against it (the ink; anti-aliased edges stand out less).
@@ -597,7 +608,7 @@ private slots:
         QVERIFY2(heard(isolated("Laptop") + " left " + isolated("Editor") + "."),
                  qPrintable(reader.announced.join(" / ")));
         // Said in the dialog, the window the reader is in.
-        QVERIFY(dialog->findChild<QWidget*>(QStringLiteral("_announcement")));
+        QCOMPARE(reader.announcedIn.last(), static_cast<const QObject*>(dialog));
         QTest::mouseClick(dialog->noButton(), Qt::LeftButton);
     }
 
@@ -732,22 +743,43 @@ private slots:
 
     // With the system's text enlarged, our texts grow with it and every one of them keeps the
     // room it needs: both pages, the apply-changes dialog and the tray popup.
+    // On Windows in each native style, light and dark (Windows 10's style gives way to
+    // Fusion in dark).
     void largeTextHasRoomEverywhere_data() {
         QTest::addColumn<qreal>("scale");
-        QTest::newRow("usual size") << 1.0;
-        QTest::newRow("one and a half") << 1.5;
-        QTest::newRow("twice") << 2.0;
+        QTest::addColumn<QString>("nativeStyle");
+        QTest::addColumn<bool>("dark");
+        const QList<std::pair<const char*, qreal>> scales = {
+            {"usual size", 1.0}, {"one and a half", 1.5}, {"twice", 2.0}};
+        for (const auto& [name, scale] : scales) {
+            const QString row = QString::fromLatin1(name);
+            for (const QString& native : windowsStyles()) {
+                for (const bool dark : {false, true}) {
+                    QTest::newRow(qPrintable(
+                        QStringLiteral("%1, %2, %3").arg(row, native, dark ? "dark" : "light")))
+                        << scale << native << dark;
+                }
+            }
+            if (windowsStyles().isEmpty()) QTest::newRow(name) << scale << QString() << false;
+        }
     }
     void largeTextHasRoomEverywhere() {
         QFETCH(qreal, scale);
+        QFETCH(QString, nativeStyle);
+        QFETCH(bool, dark);
         const QFont font = QApplication::font();
         const QPalette palette = QApplication::palette();
+        const QString styleBefore = QApplication::style()->name();
         const auto restore = qScopeGuard([&] {
             style::setTextScaleForTesting(1.0);
+            _scheme->set(false);
+            if (!nativeStyle.isEmpty()) style::setSystemStyleForTesting(styleBefore);
             QApplication::setFont(font);
             QApplication::setPalette(palette);
         });
         style::setTextScaleForTesting(scale);
+        _scheme->isDark = dark;
+        if (!nativeStyle.isEmpty()) style::setSystemStyleForTesting(nativeStyle);
         style::applyApplicationLook();
         QCOMPARE(QApplication::font().pointSizeF(), 10.5 * scale);
         open(false);
@@ -809,7 +841,8 @@ private slots:
             {"ko", QFontDatabase::Korean},
             {"zh_CN", QFontDatabase::SimplifiedChinese},
             {"ru", QFontDatabase::Cyrillic},
-            {"ar", QFontDatabase::Arabic}};
+            { "ar",
+              QFontDatabase::Arabic }};
         if (scripts.contains(language)) {
             QVERIFY2(!QFontDatabase::families(scripts.value(language)).isEmpty(),
                      "no font for the language (scripts/setup.sh installs one)");
@@ -974,23 +1007,51 @@ private slots:
     // icon, control and focus frame of both pages, the failure lines, a notice, the dialog and
     // the popup stands out as the guidelines ask (4.5:1 for text, 3:1 for the rest), measured
     // on the rendered pixels, and in dark no light area is left.
+    // On Windows in each of its native styles.
     void bothSchemesAreReadable_data() {
         QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        QTest::addColumn<QString>("nativeStyle");
+        for (const bool dark : {false, true}) {
+            const QString scheme = dark ? QStringLiteral("dark") : QStringLiteral("light");
+            for (const QString& native : windowsStyles())
+                QTest::newRow(qPrintable(scheme + ", " + native)) << dark << native;
+            if (windowsStyles().isEmpty()) QTest::newRow(qPrintable(scheme)) << dark << QString();
+        }
     }
     void bothSchemesAreReadable() {
         QFETCH(bool, dark);
+        QFETCH(QString, nativeStyle);
         const QFont font = QApplication::font();
         const QPalette palette = QApplication::palette();
+        const QString styleBefore = QApplication::style()->name();
         const auto restore = qScopeGuard([&] {
             _scheme->set(false);
+            if (!nativeStyle.isEmpty()) style::setSystemStyleForTesting(styleBefore);
             QApplication::setFont(font);
             QApplication::setPalette(palette);
             FailureBoard::instance().clear(FailureBoard::Kind::log);
         });
         _scheme->isDark = !dark;  // shown in the other first
+        if (!nativeStyle.isEmpty()) style::setSystemStyleForTesting(nativeStyle);
         style::applyApplicationLook();
+        {
+            // A list long enough for its scroll bar, which the style draws with the palette.
+            QList<QByteArray> entries = twoEntries();
+            for (const char* name : {"Music", "Notes", "Photos", "Shell", "Browser", "Mail"})
+                entries << testing::connected(name);
+            const testing::Scenario scenario(entries);
+            open(false);
+            QVERIFY(listShown(8));
+            QTRY_VERIFY(std::ranges::any_of(
+                app->findChildren<QAbstractScrollArea*>(),
+                [](auto* area) { return area->verticalScrollBar()->isVisible(); }));
+            _scheme->set(dark);
+            QTRY_COMPARE(style::dark(), dark);
+            if (dark) QCOMPARE(lightAreaPixels(app->grab().toImage()), 0);
+            cleanup();
+            _scheme->set(!dark);
+            QTRY_COMPARE(style::dark(), !dark);
+        }
         const testing::Scenario scenario(twoEntries());
         open(false);
         QVERIFY(listShown(2));
@@ -998,6 +1059,10 @@ private slots:
                                      QStringLiteral("The log could not be written."));
         _scheme->set(dark);
         QCOMPARE(style::dark(), dark);
+        if (!nativeStyle.isEmpty()) {
+            const QString drawing = dark && nativeStyle == "windowsvista" ? "fusion" : nativeStyle;
+            QCOMPARE(QApplication::style()->name().toLower(), drawing);
+        }
         const auto check = [dark](QWidget* shown) {
             QStringList faults = unreadable(shown) + unseenFocus(shown);
             const int light = dark ? lightAreaPixels(shown->grab().toImage()) : 0;

@@ -3,6 +3,7 @@
 // in the language LANGUAGE names (LANGUAGE=ar for the mirrored layout).
 #include <QApplication>
 #include <QDir>
+#include <QStyle>
 #include <QTimer>
 #include <cstdio>
 
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     const QString out = argc > 1 && arguments[1] != QLatin1String("--dark") ? arguments[1]
                                                                             : QStringLiteral(".");
     QDir().mkpath(out);
+    std::printf("style %s\n", qPrintable(QApplication::style()->name()));
     ScreenRoot root;
     const ScreenContext context(&root);
     {

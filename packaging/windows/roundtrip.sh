@@ -20,6 +20,17 @@ appdata=$(unixpath "$(winvar APPDATA)")/Varnoth/Varnoth\ Desktop
 temp=$(unixpath "$(winvar TEMP)")/Varnoth
 menus=("$(unixpath "$(winvar ALLUSERSPROFILE)")" "$(unixpath "$(winvar APPDATA)")")
 
+here=$(cd "$(dirname "$0")" && pwd)
+# An X display of our own for the program's window.
+display_file=$(mktemp)
+Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp 4>"$display_file" >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
+display=$(head -n1 "$display_file")
+rm -f "$display_file"
+[ -n "$display" ] || { echo "roundtrip: Xvfb did not start" >&2; exit 1; }
+
 for mode in AllUsers CurrentUser; do
     hive=$([ $mode = AllUsers ] && echo HKLM || echo HKCU)
     shortcut="${menus[$([ $mode = AllUsers ] && echo 0 || echo 1)]}/Microsoft/Windows/Start Menu/Programs/Varnoth Desktop.lnk"
@@ -49,6 +60,31 @@ for mode in AllUsers CurrentUser; do
     # -c writes the log; a stale channel lock stands for a copy that did not end cleanly.
     wine "$location\\varnoth.com" -c >/dev/null 2>&1
     [ -f "$appdata/log/log.txt" ] || fail "no log at $appdata/log/log.txt"
+
+    # What ships is Qt 6.8 (each Qt library's and plug-in's version resource), and is what
+    # runs: the program started for real on a display of its own loads every DLL it brings.
+    while IFS= read -r -d '' dll; do
+        case $dll in "$folder"/Qt6*.dll | "$folder"/*/*.dll) ;; *) continue ;; esac
+        qt=$("$here/file_version.py" "$dll")
+        [[ $qt == 6.8.* ]] || fail "${dll#"$folder"/} is Qt $qt, not 6.8"
+    done < <(find "$folder" -name '*.dll' -print0)
+    trace=$(mktemp)
+    WINEDEBUG=+loaddll DISPLAY=":$display" wine "$location\\varnoth.exe" 2>"$trace" &
+    shown=$!
+    unloaded=""
+    for _ in $(seq 120); do
+        # Wine's trace names each module as a C string: backslashes doubled.
+        loaded=$(sed -n 's/.*Loaded L"\(.*\)" at .*/\1/p' "$trace" | sed 's/\\\\/\//g' | tr 'A-Z' 'a-z')
+        unloaded=$(cd "$folder" && find . -name '*.dll' | sed 's|^\./||' | while read -r f; do
+            grep -qxF "$(printf '%s/%s' "$location" "$f" | tr '\\' / | tr 'A-Z' 'a-z')" <<<"$loaded" || echo "$f"
+        done)
+        [ -z "$unloaded" ] && break
+        sleep 0.5
+    done
+    wine "$location\\varnoth.com" -c >/dev/null 2>&1
+    wait "$shown" || true
+    rm -f "$trace"
+    [ -z "$unloaded" ] || fail "shipped but not loaded by the running program: $(echo $unloaded)"
     mkdir -p "$temp" && touch "$temp/varnoth-window-1-roundtrip.lock"
 
     wine "$location\\uninstall.exe" /S /$mode /REMOVESETTINGS

@@ -32,6 +32,11 @@ signals:
 std::unique_ptr<ColorSchemeWatch> makeSystemColorSchemeWatch();
 
 // The widget style the application takes in a scheme, `systemStyle` being the one it started
-// with; empty where the scheme needs no style of its own. (Windows' own style draws scroll bars
-// and tool buttons light whatever the palette says: dark takes Fusion there.)
+// with; empty where the scheme needs no style of its own. (Windows 10's native style draws
+// scroll bars and tool buttons light whatever the palette says: dark takes Fusion there;
+// Windows 11's follows the palette.)
 QString applicationStyleFor(bool dark, const QString& systemStyle);
+
+// Tells the toolkit which scheme the program takes, where its own drawing follows one
+// (Windows: Qt's palette beneath ours, Windows 11's style, the frames Qt draws).
+void tellToolkitScheme(bool dark);

@@ -122,3 +122,5 @@ std::unique_ptr<ColorSchemeWatch> makeSystemColorSchemeWatch() {
 QString applicationStyleFor(bool, const QString&) {
     return QString();  // the desktop's style takes the palette
 }
+
+void tellToolkitScheme(bool) {}  // the palette of ours draws everything

@@ -1,5 +1,7 @@
 #include "platform/color_scheme.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QWinEventNotifier>
 #include <windows.h>
 
@@ -67,5 +69,14 @@ std::unique_ptr<ColorSchemeWatch> makeSystemColorSchemeWatch() {
 }
 
 QString applicationStyleFor(bool dark, const QString& systemStyle) {
-    return dark ? QStringLiteral("fusion") : systemStyle;
+    // windows11 draws with the palette in both schemes; windowsvista (Qt's pick before
+    // Windows 11) draws scroll bars and tool buttons light whatever the palette says.
+    if (dark && systemStyle.compare(QLatin1String("windowsvista"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("fusion");
+    return systemStyle;
+}
+
+void tellToolkitScheme(bool dark) {
+    QGuiApplication::styleHints()->setColorScheme(dark ? Qt::ColorScheme::Dark
+                                                       : Qt::ColorScheme::Light);
 }

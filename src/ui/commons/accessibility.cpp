@@ -640,7 +640,14 @@ public:
         if (said.isEmpty() || !window) return;
         if (said.size() > kSpokenLimit) said = said.left(kSpokenLimit - 1) + QChar(0x2026);
         _sinceSaid.start();
-        if (notifyScreenReader(window, said)) return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (readersHearAnnouncementEvents()) {
+            QAccessibleAnnouncementEvent event(window, said);
+            event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+            tell(&event);
+            return;
+        }
+#endif
         // AT-SPI: the window's notification, shown anew for each announcement.
         QWidget* note = window->findChild<QWidget*>(kAnnouncementName, Qt::FindDirectChildrenOnly);
         if (!note) {

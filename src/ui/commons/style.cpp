@@ -22,6 +22,7 @@ namespace style {
 namespace {
 std::optional<bool> g_highContrast;
 std::optional<qreal> g_textScale;
+std::optional<QString> g_systemStyle;  // the style the application started with
 bool g_dark = false;
 
 // Tells the followed looks that the scheme changed; a look goes with its owner.
@@ -73,8 +74,9 @@ void applyPalette() {
     palette.setColor(QPalette::Shadow, QColor(0, 0, 0, 90));
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, c.disabledButtonText);
-    static const QString systemStyle = QApplication::style()->name();
-    const QString wanted = applicationStyleFor(g_dark, systemStyle);
+    if (!g_systemStyle) g_systemStyle = QApplication::style()->name();
+    tellToolkitScheme(g_dark);
+    const QString wanted = applicationStyleFor(g_dark, *g_systemStyle);
     if (!wanted.isEmpty() &&
         QApplication::style()->name().compare(wanted, Qt::CaseInsensitive) != 0)
         QApplication::setStyle(wanted);
@@ -179,6 +181,11 @@ void setDark(bool dark) {
     applyPalette();
     emit SchemeSignal::instance().changed();
     for (QWidget* window : QApplication::topLevelWidgets()) {
+        // Qt tells a new application palette to the widgets inside windows but not to the
+        // windows themselves, whose children inherit from them: what the style draws with
+        // the palette (scroll bars) would keep the scheme the window was made in.
+        QEvent paletteChanged(QEvent::ApplicationPaletteChange);
+        QApplication::sendEvent(window, &paletteChanged);
         if (window->windowHandle()) setTitleBarDark(window->windowHandle(), dark);
         window->update();
         for (QWidget* child : window->findChildren<QWidget*>()) child->update();
@@ -206,6 +213,12 @@ qreal textScale() {
 
 void setTextScaleForTesting(qreal scale) {
     g_textScale = scale;
+}
+
+void setSystemStyleForTesting(const QString& name) {
+    g_systemStyle = name;
+    QApplication::setStyle(name);
+    applyPalette();
 }
 
 int scaled(int length) {

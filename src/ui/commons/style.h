@@ -84,6 +84,8 @@ void setHighContrastForTesting(bool on);
 // larger font resolution (Linux desktops) point sizes grow by themselves, and this stays 1.
 qreal textScale();
 void setTextScaleForTesting(qreal scale);
+// Takes `name` as the style the system chose, and the look it makes in the present scheme.
+void setSystemStyleForTesting(const QString& name);
 // A length made to hold text, grown with the system's text.
 int scaled(int length);
 QString elevatedButton();
