@@ -270,6 +270,9 @@ private slots:
         const Custom custom =
             attributes->attributeValue(QAccessible::Attribute::Custom).value<Custom>();
         QCOMPARE(custom.value(QStringLiteral("valuetext")), QStringLiteral("%1 Mbps").arg(value));
+        // Qt's own bridges give the value text (UI Automation's value pattern is the Value
+        // text): the description does not stand in for it.
+        QVERIFY(read->text(QAccessible::Description) != QStringLiteral("%1 Mbps").arg(value));
 #endif
         rate->setCurrentValue(70);
         QCOMPARE(settings.sliderValue, 70.0);
