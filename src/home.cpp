@@ -64,7 +64,6 @@ Home::Home(const ScreenContext& context, QWidget* parent)
     : QWidget(parent),
       showMonitoring(!UserPreferences::instance().firstInstalled),
       _settings(SettingsConfig::instance()),
-      _monitoring(MonitoringConfig::instance()),
       _context(context) {
     setObjectName(QStringLiteral("Home"));
     auto* layout = new QVBoxLayout(this);
@@ -128,9 +127,6 @@ Home::Home(const ScreenContext& context, QWidget* parent)
 void Home::_initWidget() {
     _blocStart = _context.blocStart();
     _blocEnabledApply = _context.blocEnabledApply();
-    _settings.init();
-    _monitoring.init();
-    if (_blocStart) _blocStart->add(StartToggle{_context, true});
 }
 
 void Home::build() {
@@ -193,7 +189,26 @@ App::App(QWidget* parent) : QWidget(parent), _root(new ScreenRoot(this)) {
     QGuiApplication::setDesktopFileName(QStringLiteral("com.varnoth.Desktop"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    _home = new Home(ScreenContext(_root), this);
-    layout->addWidget(_home);
+    // Our accessible interfaces, and the reader told where it is whenever it arrives.
+    installAccessibility();
+    // The engine starts with the program, whether the window shows or not.
+    SettingsConfig::instance().init();
+    MonitoringConfig::instance().init();
+    if (BlocStart* start = context().blocStart()) start->add(StartToggle{context(), true});
     SystemTray::instance().followClientList(_root->blocServices());
+}
+
+Home* App::home() {
+    if (!_home) {
+        _home = new Home(ScreenContext(_root), this);
+        layout()->addWidget(_home);
+    }
+    return _home;
+}
+
+bool App::event(QEvent* event) {
+    // A start in the tray builds no page until the window first opens: the pages are made as
+    // it shows, before its first frame, from the state the window shares (complete by then).
+    if (event->type() == QEvent::Show && !_home) home()->show();
+    return QWidget::event(event);
 }

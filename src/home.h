@@ -14,7 +14,6 @@
 
 class BlocEnabledApply;
 class BlocStart;
-class MonitoringConfig;
 class SettingsConfig;
 class SystemTray;
 class UISwitch;
@@ -51,7 +50,6 @@ public:
 
 private:
     SettingsConfig& _settings;
-    MonitoringConfig& _monitoring;
     Alert _alert;
     void _onToggleStart(bool value);
     void _onPressedPage(bool toMonitoring);
@@ -77,9 +75,13 @@ public:
     explicit App(QWidget* parent = nullptr);
     ScreenRoot& root() { return *_root; }
     ScreenContext context() { return ScreenContext(_root); }
-    Home* home() const { return _home; }
+    // The screen, made when the window first shows or when asked for.
+    Home* home();
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     ScreenRoot* _root;
-    Home* _home;
+    Home* _home = nullptr;
 };

@@ -379,6 +379,25 @@ private slots:
         FailureBoard::instance().clear(FailureBoard::Kind::engineLost);
     }
 
+    // Started in the tray the window builds no page: the engine starts and the list fills
+    // all the same, and the window's first frame shows the page and the whole list.
+    void trayStartBuildsThePagesWhenTheWindowFirstOpens() {
+        const testing::Scenario scenario(twoEntries());
+        prefs.init();
+        app = std::make_unique<App>();
+        QTRY_COMPARE_WITH_TIMEOUT(testing::engineRecord("admin.connected").size(), 1, 5000);
+        QTRY_COMPARE(app->root().blocServices().state()->size(), 2);
+        QCOMPARE(app->findChildren<QWidget*>().size(), 0);
+        app->resize(430, 530);
+        app->show();
+        QVERIFY(app->findChild<Home*>());
+        auto* page = qobject_cast<MonitoringPage*>(home()->page());
+        QVERIFY(page);
+        QCOMPARE(page->shownList()->size(), 2);
+        QVERIFY(QTest::qWaitForWindowExposed(app.get()));
+        QCOMPARE(testing::engineRecord("startup").size(), 1);
+    }
+
     void firstRunOpensOnSettingsWithTheSavedValues() {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));  // the machine's
         const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });

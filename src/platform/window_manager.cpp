@@ -32,6 +32,11 @@ void MainWindow::setContent(QWidget* content) {
     layout()->addWidget(content);
 }
 
+void MainWindow::setVisible(bool visible) {
+    if (visible && !isVisible() && _beforeShow) _beforeShow();
+    QWidget::setVisible(visible);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!property("closingForGood").toBool()) {
         event->ignore();
@@ -143,6 +148,10 @@ void QtWindowManager::destroy() {
 
 void QtWindowManager::hide() {
     if (_window) _window->hide();
+}
+
+void QtWindowManager::setBeforeShow(std::function<void()> prepare) {
+    window()->setBeforeShow(std::move(prepare));
 }
 
 void QtWindowManager::setContent(QWidget* content) {

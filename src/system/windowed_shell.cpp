@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <cstdio>
 
@@ -42,6 +43,11 @@ void bringRunningWindowForward(qint64 pid) {
 
 WindowedShell::WindowedShell(QObject* parent)
     : QObject(parent), _root(new App), _channel(std::make_unique<WindowChannel>(0)) {
+    // The pages are made when the window first opens, before it appears (which may be as
+    // soon as it has its content).
+    WindowManager::instance().setBeforeShow([root = QPointer<App>(_root)] {
+        if (root) root->home();
+    });
     WindowManager::instance().setContent(_root);
     if (!_channel->listen()) writeMessage(stderr, _channel->listenError());
     _popups = std::make_unique<PopupHost>(_root->context(), _channel.get());
@@ -65,6 +71,7 @@ WindowedShell::WindowedShell(QObject* parent)
 WindowedShell::~WindowedShell() {
     SystemTray::instance().otherEvent = nullptr;
     WindowManager::instance().setCloseHandler(nullptr);
+    WindowManager::instance().setBeforeShow(nullptr);
 }
 
 int WindowedShell::run(int& argc, char** argv, const std::function<void(QWidget*)>& shown,

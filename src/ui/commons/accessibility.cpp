@@ -697,9 +697,36 @@ void setReaderListensForTesting(bool listens, std::function<void(QAccessibleEven
     seenForTesting = std::move(seen);
 }
 
+namespace {
+// The accessibility bridge comes up a moment after the program starts (it asks the session
+// for the accessibility bus): a window that was already active then was never told, and a
+// reader would not say where the user is. When the bridge arrives, the active window and the
+// focus are told again.
+class ReaderArrival : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override {
+        if (!active) return;
+        QTimer::singleShot(0, qApp, [] {
+            QWidget* window = QApplication::activeWindow();
+            if (!window) return;
+            QAccessible::State changed;
+            changed.active = true;
+            QAccessibleStateChangeEvent activated(window, changed);
+            tell(&activated);
+            if (QWidget* focus = QApplication::focusWidget()) {
+                QAccessibleEvent focused(focus, QAccessible::Focus);
+                tell(&focused);
+            }
+        });
+    }
+};
+}  // namespace
+
 void installAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(ourInterface);
+        // Kept for the program's life: Qt may still tell it while the program ends.
+        QAccessible::installActivationObserver(new ReaderArrival);
         return true;
     }();
     Q_UNUSED(installed);
