@@ -443,6 +443,29 @@ private slots:
         const QImage drawn = engine->grab().toImage();
         QCOMPARE(drawn.pixelColor(10, drawn.height() / 2), QColor(Qt::cyan));
     }
+    // The accessibility bridge comes up after the window was activated (a quick start): the
+    // reader is then told the active window and the focus, which it would never hear else.
+    void aReaderArrivingLateIsToldTheWindowAndTheFocus() {
+        QWidget window;
+        auto* field = new UISwitch(false, {}, &window);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        QList<std::pair<QAccessible::Event, QObject*>> told;
+        setReaderListensForTesting(true, [&told](QAccessibleEvent* event) {
+            told << std::pair(event->type(), event->object());
+        });
+        const auto restore = qScopeGuard([] {
+            QAccessible::setActive(false);
+            setReaderListensForTesting(false);
+        });
+        QAccessible::setActive(true);
+        QTRY_VERIFY(told.contains(std::pair(QAccessible::Focus, static_cast<QObject*>(field))));
+        QVERIFY(told.contains(std::pair(QAccessible::StateChanged, static_cast<QObject*>(&window))));
+    }
+
     // Windows: what is announced goes out as Qt's announcement event on the window, said
     // politely (Qt's UI Automation bridge raises it as a notification); no notification
     // object shows.
