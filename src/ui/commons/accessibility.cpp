@@ -725,8 +725,10 @@ public:
 void installAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(ourInterface);
-        // Kept for the program's life: Qt may still tell it while the program ends.
-        QAccessible::installActivationObserver(new ReaderArrival);
+        static ReaderArrival arrival;
+        QAccessible::installActivationObserver(&arrival);
+        // Out before the toolkit goes, so that nothing tells it after it is gone.
+        qAddPostRoutine([] { QAccessible::removeActivationObserver(&arrival); });
         return true;
     }();
     Q_UNUSED(installed);
