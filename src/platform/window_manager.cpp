@@ -32,11 +32,6 @@ void MainWindow::setContent(QWidget* content) {
     layout()->addWidget(content);
 }
 
-void MainWindow::setVisible(bool visible) {
-    if (visible && !isVisible() && _beforeShow) _beforeShow();
-    QWidget::setVisible(visible);
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!property("closingForGood").toBool()) {
         event->ignore();
@@ -148,10 +143,6 @@ void QtWindowManager::destroy() {
 
 void QtWindowManager::hide() {
     if (_window) _window->hide();
-}
-
-void QtWindowManager::setBeforeShow(std::function<void()> prepare) {
-    window()->setBeforeShow(std::move(prepare));
 }
 
 void QtWindowManager::setContent(QWidget* content) {

@@ -26,9 +26,6 @@ public:
     virtual void setContent(QWidget* content) = 0;
     // What happens when the user asks to close the window (by default nothing).
     virtual void setCloseHandler(std::function<void()> handler) = 0;
-    // Runs each time the window is about to show, before it is mapped: content made late is
-    // in place when the window appears and takes the focus.
-    virtual void setBeforeShow(std::function<void()> prepare) { Q_UNUSED(prepare); }
 
     // The facility in use; the Qt one unless a test installed another.
     static WindowManager& instance();
@@ -45,8 +42,6 @@ public:
     // The window keeps this size unless its screen is smaller; then it takes what the screen
     // has room for (the pages scroll) and grows back on a larger screen.
     void setWantedSize(const QSize& size);
-    void setBeforeShow(std::function<void()> prepare) { _beforeShow = std::move(prepare); }
-    void setVisible(bool visible) override;
 
 signals:
     // The user asked to close the window; the program decides what that means.
@@ -61,7 +56,6 @@ private:
     void _followScreen(QScreen* screen);
 
     QPointer<QWidget> _content;
-    std::function<void()> _beforeShow;
     QSize _wanted;
     bool _followsScreen = false;
 };
@@ -81,7 +75,6 @@ public:
     void hide() override;
     void setContent(QWidget* content) override;
     void setCloseHandler(std::function<void()> handler) override;
-    void setBeforeShow(std::function<void()> prepare) override;
 
 private:
     void showNow();

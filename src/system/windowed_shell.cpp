@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTimer>
 #include <cstdio>
 
@@ -43,11 +42,6 @@ void bringRunningWindowForward(qint64 pid) {
 
 WindowedShell::WindowedShell(QObject* parent)
     : QObject(parent), _root(new App), _channel(std::make_unique<WindowChannel>(0)) {
-    // The pages are made when the window first opens, before it appears (which may be as
-    // soon as it has its content).
-    WindowManager::instance().setBeforeShow([root = QPointer<App>(_root)] {
-        if (root) root->home();
-    });
     WindowManager::instance().setContent(_root);
     if (!_channel->listen()) writeMessage(stderr, _channel->listenError());
     _popups = std::make_unique<PopupHost>(_root->context(), _channel.get());
@@ -71,7 +65,6 @@ WindowedShell::WindowedShell(QObject* parent)
 WindowedShell::~WindowedShell() {
     SystemTray::instance().otherEvent = nullptr;
     WindowManager::instance().setCloseHandler(nullptr);
-    WindowManager::instance().setBeforeShow(nullptr);
 }
 
 int WindowedShell::run(int& argc, char** argv, const std::function<void(QWidget*)>& shown,
