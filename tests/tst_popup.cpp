@@ -2,6 +2,7 @@
 // channel between real processes.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLoggingCategory>
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -285,6 +287,29 @@ private slots:
         bool served = false;
         other.send(0, "onSend", "Open", [&](bool o, const QString&) { served = o; });
         QTRY_VERIFY(served);
+    }
+
+    // A lock left by a holder that died names a process id that may now be anyone's, this
+    // very process's too (named as a program names itself before it sets its name): the
+    // channel still opens. A live holder's lock stays.
+    void channelTakesTheLockOfAHolderThatDied() {
+        {
+            QFile left(WindowChannel::lockPath(6));
+            QVERIFY(left.open(QIODevice::WriteOnly));
+            const QString image =
+                QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+            left.write(QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                       image.toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n');
+        }
+        {
+            WindowChannel reused(6);
+            QVERIFY2(reused.listen(), qPrintable(reused.listenError()));
+            WindowChannel second(6);
+            QVERIFY(!second.listen());
+            QVERIFY2(second.listenError().contains("window 6 is already open"),
+                     qPrintable(second.listenError()));
+        }
+        QVERIFY(!QFile::exists(WindowChannel::lockPath(6)));
     }
 
     void windowWithoutHandlerRefusesCalls() {

@@ -74,7 +74,14 @@ bool WindowChannel::listen() {
     QDir().mkpath(folder());
     _lock = std::make_unique<QLockFile>(lockPath);
     _lock->setStaleLockTime(0);
-    if (!_lock->tryLock(100)) {
+    bool locked = _lock->tryLock(100);
+    // A holder that died leaves its lock, which the toolkit takes for live when the holder's
+    // process id now belongs to a program of the same name, this one among them (Wine hands
+    // out the same ids in the same order after each restart). Removing it succeeds only when
+    // no process holds the file any more.
+    if (!locked && _lock->error() == QLockFile::LockFailedError && _lock->removeStaleLockFile())
+        locked = _lock->tryLock(100);
+    if (!locked) {
         // Only a lock that names its holder means another instance; anything else in the way
         // (a full or read-only folder, a folder of that name) is the folder's fault.
         qint64 holder = 0;
