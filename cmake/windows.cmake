@@ -6,13 +6,12 @@
 
 set(VARNOTH_QT_LIBRARIES Core Gui Widgets Network WebSockets Svg)
 # Only the plug-ins the program loads: the window system, Windows' own TLS (Schannel, with
-# the system's certificate store), the .ico and .svg readers (our icon engines read through
-# them; Qt's SVG icon engine is never asked) and the native styles (windows11 and
-# windowsvista are one plug-in).
+# the system's certificate store) and the native styles (windows11 and windowsvista are one
+# plug-in). No image reader: the program's icons decode their PNG images with Qt's own
+# reader and draw their SVG with Qt SVG.
 set(VARNOTH_QT_PLUGINS
     platforms/qwindows
     tls/qschannelbackend
-    imageformats/qico imageformats/qsvg
     styles/qmodernwindowsstyle)
 # Only beside the build's programs, never installed: the tests' offscreen platform, and
 # OpenSSL's TLS back-end, which Qt prefers where it is present, because Wine's Schannel cannot

@@ -1,6 +1,7 @@
 // The tray icon and its menu, through fakes of the tray and window facilities.
 #include <QApplication>
 #include <QCursor>
+#include <QImageReader>
 #include <QScreen>
 #include <QPainter>
 #include <QScopeGuard>
@@ -44,6 +45,40 @@ private slots:
         WindowManager::setInstance(std::move(w));
         testing::clearEngineRecord();
         systemTray.init();
+    }
+
+    // Every size of the program's icons, as the toolkit's icon reader gives it, without the
+    // image plug-ins that reader loads (it tries each of them on every PNG inside an icon
+    // file). First of the tests, before anything else could have loaded one.
+    void iconsDecodeWithoutImagePlugins() {
+        const auto pluginsLoaded = [] {
+#ifdef Q_OS_LINUX
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+#else
+            return false;  // the Windows installer's round trip checks what is loaded
+#endif
+        };
+        QVERIFY(!pluginsLoaded());
+        QHash<QString, QList<QImage>> ours;
+        for (const QString& path : SystemTray::_iconPathList) {
+            const QIcon icon = assetIcon(path);
+            for (const QSize& size : icon.availableSizes())
+                ours[path] << icon.pixmap(size).toImage();
+        }
+        QVERIFY(!pluginsLoaded());
+        for (const QString& path : SystemTray::_iconPathList) {
+            QImageReader reader(QStringLiteral(":/") + path);
+            QCOMPARE(ours[path].size(), reader.imageCount());
+            for (int i = 0; i < reader.imageCount(); ++i) {
+                QVERIFY(reader.jumpToImage(i));
+                // As a pixmap holds it (premultiplied), which a round trip cannot undo.
+                const QImage expected =
+                    reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                QCOMPARE(ours[path][i].convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                         expected);
+            }
+        }
     }
 
     // Closing the window keeps the program in the tray when there is one; without one the
@@ -363,7 +398,9 @@ private slots:
 
     // A client's name reaches the notification whole, whatever it holds: a NUL does not end
     // the body there, controls arrive as marks, and the name cannot reorder the words around it.
-    void outsideNamesReachNotificationsWhole_data() { testing::outsideNamesData(); }
+    void outsideNamesReachNotificationsWhole_data() {
+        testing::outsideNamesData();
+    }
     void outsideNamesReachNotificationsWhole() {
         QFETCH(QString, sent);
         QFETCH(QString, given);
@@ -398,7 +435,8 @@ private slots:
             }
             double mark = 1;
             for (auto it = opaque.cbegin(); it != opaque.cend(); ++it)
-                mark = qMax(mark, testing::contrast(QColor::fromRgb(it.key()), QColor::fromRgb(badge)));
+                mark = qMax(mark,
+                            testing::contrast(QColor::fromRgb(it.key()), QColor::fromRgb(badge)));
             if (mark < 3) faults << QStringLiteral("%1: mark %2:1").arg(path).arg(mark, 0, 'f', 2);
             for (const char* bar : {"#F3F3F3", "#EEEEEE", "#202020", "#101010", "#000000"}) {
                 const double ratio = testing::contrast(QColor::fromRgb(badge), QColor(bar));

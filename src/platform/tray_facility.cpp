@@ -1,6 +1,8 @@
 #include "platform/tray_facility.h"
 
+#include <QBuffer>
 #include <QCursor>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
@@ -18,6 +20,38 @@
 #include "platform/tray_host.h"
 
 namespace {
+
+// The images of an icon file, from its directory, when every one is PNG-coded (as ours are):
+// decoded here, they keep the toolkit's icon reader out, which tries every image plug-in on
+// each embedded PNG (four libraries loaded for nothing). Empty for any other file.
+struct IcoImage {
+    QSize size;
+    qsizetype offset = 0;
+    qsizetype length = 0;
+};
+
+QList<IcoImage> pngImagesOf(const QByteArray& file) {
+    const auto u16 = [&file](qsizetype at) {
+        return quint32(uchar(file[at])) | quint32(uchar(file[at + 1])) << 8;
+    };
+    const auto u32 = [&u16](qsizetype at) { return u16(at) | u16(at + 2) << 16; };
+    if (file.size() < 6 || u16(0) != 0 || u16(2) != 1) return {};
+    const qsizetype count = u16(4);
+    if (count == 0 || file.size() < 6 + 16 * count) return {};
+    QList<IcoImage> images;
+    for (qsizetype i = 0; i < count; ++i) {
+        const qsizetype entry = 6 + 16 * i;
+        // A width or height of 0 in the directory is 256.
+        const int width = uchar(file[entry]) ? uchar(file[entry]) : 256;
+        const int height = uchar(file[entry + 1]) ? uchar(file[entry + 1]) : 256;
+        const qsizetype length = u32(entry + 8);
+        const qsizetype offset = u32(entry + 12);
+        if (offset > file.size() || length > file.size() - offset) return {};
+        if (!QByteArrayView(file).sliced(offset, length).startsWith("\x89PNG\r\n\x1a\n")) return {};
+        images << IcoImage{QSize(width, height), offset, length};
+    }
+    return images;
+}
 
 // Reads an icon file only when a size is first asked for, and then only the image of that
 // size: an icon file holds many sizes, and a start-up that decodes them all waits for it (the
@@ -43,15 +77,19 @@ public:
         painter->drawPixmap(target, pixmap(size, mode, state));
     }
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
-        if (!_shape.isValid()) _shape = QImageReader(_path).size();
+        if (!_shape.isValid()) {
+            const QList<IcoImage>& pngs = this->pngs();
+            _shape = pngs.isEmpty() ? QImageReader(_path).size() : pngs.first().size;
+        }
         return _shape.isValid() ? _shape.scaled(size, Qt::KeepAspectRatio) : size;
     }
     QIconEngine* clone() const override { return new LazyIconEngine(_path); }
     // The sizes the file holds, from its directory: nothing is decoded for them.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         if (_sizes.isEmpty()) {
+            for (const IcoImage& png : pngs()) _sizes << png.size;
             QImageReader reader(_path);
-            for (int i = 0; i < qMax(1, reader.imageCount()); ++i) {
+            for (int i = 0; _sizes.isEmpty() && i < qMax(1, reader.imageCount()); ++i) {
                 if (!reader.jumpToImage(i) && i > 0) break;
                 if (reader.size().isValid()) _sizes << reader.size();
             }
@@ -60,31 +98,70 @@ public:
     }
 
 private:
-    QPixmap load(const QSize& wanted) const {
-        QImageReader reader(_path);
-        // The smallest image at least as large as asked, else the largest.
+    const QList<IcoImage>& pngs() const {
+        if (!_directoryRead) {
+            _directoryRead = true;
+            QFile file(_path);
+            if (_path.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive) &&
+                file.open(QIODevice::ReadOnly)) {
+                _pngs = pngImagesOf(file.readAll());
+            }
+        }
+        return _pngs;
+    }
+
+    // The smallest of the widths at least as large as asked, else the largest.
+    static int bestOf(const QList<int>& widths, int wanted) {
         int best = -1;
         int bestWidth = 0;
-        for (int i = 0; i < qMax(1, reader.imageCount()); ++i) {
-            if (!reader.jumpToImage(i)) break;
-            const int width = reader.size().width();
-            const bool better = best < 0 || (bestWidth < wanted.width()
-                                                 ? width > bestWidth
-                                                 : width >= wanted.width() && width < bestWidth);
+        for (int i = 0; i < widths.size(); ++i) {
+            const int width = widths[i];
+            const bool better =
+                best < 0 ||
+                (bestWidth < wanted ? width > bestWidth : width >= wanted && width < bestWidth);
             if (better) {
                 best = i;
                 bestWidth = width;
             }
         }
-        QImageReader image(_path);
-        if (best > 0) image.jumpToImage(best);
+        return best;
+    }
+
+    QPixmap load(const QSize& wanted) const {
+        QImage image;
+        if (const QList<IcoImage>& images = pngs(); !images.isEmpty()) {
+            QList<int> widths;
+            for (const IcoImage& png : images) widths << png.size.width();
+            const IcoImage& png = images[bestOf(widths, wanted.width())];
+            QFile file(_path);
+            if (file.open(QIODevice::ReadOnly) && file.seek(png.offset)) {
+                QByteArray bytes = file.read(png.length);
+                QBuffer buffer(&bytes);
+                // Told the format and kept from guessing: no plug-in is asked about it.
+                QImageReader reader(&buffer, "png");
+                reader.setAutoDetectImageFormat(false);
+                image = reader.read();
+            }
+        } else {
+            QImageReader reader(_path);
+            QList<int> widths;
+            for (int i = 0; i < qMax(1, reader.imageCount()); ++i) {
+                if (!reader.jumpToImage(i)) break;
+                widths << reader.size().width();
+            }
+            QImageReader one(_path);
+            if (const int best = bestOf(widths, wanted.width()); best > 0) one.jumpToImage(best);
+            image = one.read();
+        }
         return QPixmap::fromImage(
-            image.read().scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            image.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
 
     QString _path;
     QSize _shape;  // the image's own size, for its aspect ratio
     QList<QSize> _sizes;
+    mutable bool _directoryRead = false;
+    mutable QList<IcoImage> _pngs;
     mutable QHash<qint64, QPixmap> _cache;
 };
 }  // namespace
