@@ -258,17 +258,19 @@ int main(int argc, char** argv) {
 
     // The bare window with one label tells how much of the difference is drawing any text.
     const Launcher native;
-    QList<Sample> ours, bare, labelled;
+    QList<Sample> ours, bare, labelled, withEngine;
     run(native, bin + "/varnoth-first-frame", env, 1000);  // warms the disk cache for all
     run(native, bin + "/bare-window", env, 100, {"--label"});
     for (int i = 0; i < 15; ++i) {  // start-up times on a shared machine vary much
         ours << run(native, bin + "/varnoth-first-frame", env, 1500);
         bare << run(native, bin + "/bare-window", env, 1500);
         labelled << run(native, bin + "/bare-window", env, 1500, {"--label"});
+        withEngine << run(native, bin + "/bare-engine", env, 1500);
     }
     ours = drawn("Varnoth Desktop", ours);
     bare = drawn("bare window", bare);
     labelled = drawn("bare window with one label", labelled);
+    withEngine = drawn("bare window with the engine", withEngine);
     const bench::Figure ourStart = figure(ours, &Sample::startMs);
     const bench::Figure bareStart = figure(bare, &Sample::startMs);
     const bench::Figure ourPeak = figure(ours, &Sample::peakMiB);
@@ -285,6 +287,17 @@ int main(int argc, char** argv) {
     bench::derivedRow("peak memory difference", ourPeak.median - barePeak.median, "MiB", "<= 12");
     bench::row("peak memory, bare Qt window with one label", figure(labelled, &Sample::peakMiB),
                "MiB", "-");
+    // The same window with the stand-in engine and its TLS channel, which no build of the
+    // program goes without: what is left beside it is the program's own.
+    const bench::Figure engineStart = figure(withEngine, &Sample::startMs);
+    const bench::Figure enginePeak = figure(withEngine, &Sample::peakMiB);
+    bench::row("start-up, the window with one label, engine and channel", engineStart, "ms", "-");
+    bench::derivedRow("start-up ratio, ours / window with engine and channel",
+                      ourStart.median / engineStart.median, "x", "-");
+    bench::row("peak memory, the window with one label, engine and channel", enginePeak, "MiB",
+               "-");
+    bench::derivedRow("peak memory, ours - window with engine and channel",
+                      ourPeak.median - enginePeak.median, "MiB", "-");
 
     const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
     if (chromium.isEmpty()) {

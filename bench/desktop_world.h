@@ -67,6 +67,8 @@ struct World {
     Helper program;
     QString busAddress;
     QString x;
+    // The Wine loader when the programs are the Windows build; empty for native ones.
+    QString wine;
     std::unique_ptr<QDBusConnection> connection;
 
     // The helpers end in the reverse order of their start (members are destroyed so).
@@ -151,14 +153,20 @@ struct World {
         env.insert(QStringLiteral("VARNOTH_RUNTIME_DIR"), path(QStringLiteral("run")));
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
         env.insert(QStringLiteral("DISPLAY"), x);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                   wine.isEmpty() ? QStringLiteral("xcb") : QStringLiteral("windows"));
         env.insert(QStringLiteral("VARNOTH_ENGINE_SCENARIO"),
                    scenario.isEmpty() ? QStringLiteral("none") : scenario);
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         program.process->setProcessEnvironment(env);
         program.process->setStandardOutputFile(path(QStringLiteral("out.txt")));
         program.process->setStandardErrorFile(path(QStringLiteral("out.txt")), QIODevice::Append);
-        program.process->start(binary, arguments);
+        // The Wine loader keeps its process id, so /proc describes the Windows program.
+        if (wine.isEmpty()) {
+            program.process->start(binary, arguments);
+        } else {
+            program.process->start(wine, QStringList{binary} + arguments);
+        }
         program.process->waitForStarted(5000);
     }
 
