@@ -13,10 +13,11 @@ set(VARNOTH_QT_PLUGINS
     platforms/qwindows
     tls/qschannelbackend
     styles/qmodernwindowsstyle)
-# Only beside the build's programs, never installed: the tests' offscreen platform, and
-# OpenSSL's TLS back-end, which Qt prefers where it is present, because Wine's Schannel cannot
-# serve TLS and the tests run the stand-in engine's server in their own process.
-set(VARNOTH_QT_TEST_PLUGINS platforms/qoffscreen tls/qopensslbackend)
+# Only beside the build's programs, never installed: the tests' offscreen platform, OpenSSL's
+# TLS back-end, which Qt prefers where it is present, because Wine's Schannel cannot serve TLS
+# and the tests run the stand-in engine's server in their own process, and Qt's .ico reader,
+# against which the tests check the program's own reading of its icons.
+set(VARNOTH_QT_TEST_PLUGINS platforms/qoffscreen tls/qopensslbackend imageformats/qico)
 
 get_target_property(_qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
 if(NOT _qt_core_dll)
