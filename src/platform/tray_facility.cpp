@@ -1,6 +1,7 @@
 #include "platform/tray_facility.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
@@ -180,7 +181,19 @@ void TrayFacility::setInstance(std::unique_ptr<TrayFacility> facility) {
 }
 
 QtTrayFacility::QtTrayFacility() = default;
-QtTrayFacility::~QtTrayFacility() = default;
+namespace {
+// Qt makes a platform item for each action of a menu a tray host reads, and deletes it only
+// when the action leaves the menu (an event, which needs the application), not when the menu
+// goes: emptied first, a menu leaves none.
+void retire(std::unique_ptr<QMenu>& menu) {
+    if (menu) menu->clear();
+    menu.reset();
+}
+}  // namespace
+
+QtTrayFacility::~QtTrayFacility() {
+    retire(_menu);
+}
 
 bool QtTrayFacility::initIcon(const QString& iconPath, const QString&, const QString& tooltip) {
     _iconPath = iconPath;
@@ -286,6 +299,11 @@ void QtTrayFacility::setContextMenu(const QList<TrayMenuEntry>& entries) {
     // Attached to the icon, the menu is what a D-Bus host reads and shows, and what Windows
     // and an XEmbed tray open on a right click themselves.
     if (_icon) _icon->setContextMenu(menu.get());
+    // The menu outlives the application (this facility is static), so it is emptied while the
+    // application can still free what Qt made for it.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, menu.get(),
+                     [shown = menu.get()] { shown->clear(); });
+    retire(_menu);
     _menu = std::move(menu);
 }
 
