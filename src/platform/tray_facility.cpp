@@ -54,6 +54,14 @@ QList<IcoImage> pngImagesOf(const QByteArray& file) {
     return images;
 }
 
+// Qt makes a platform item for each action of a menu a tray host reads, and deletes it only
+// when the action leaves the menu (an event, which needs the application), not when the menu
+// goes: emptied first, a menu leaves none.
+void retire(std::unique_ptr<QMenu>& menu) {
+    if (menu) menu->clear();
+    menu.reset();
+}
+
 // Reads an icon file only when a size is first asked for, and then only the image of that
 // size: an icon file holds many sizes, and a start-up that decodes them all waits for it (the
 // toolkit's own icon decodes every image of the file when it is made).
@@ -181,16 +189,6 @@ void TrayFacility::setInstance(std::unique_ptr<TrayFacility> facility) {
 }
 
 QtTrayFacility::QtTrayFacility() = default;
-namespace {
-// Qt makes a platform item for each action of a menu a tray host reads, and deletes it only
-// when the action leaves the menu (an event, which needs the application), not when the menu
-// goes: emptied first, a menu leaves none.
-void retire(std::unique_ptr<QMenu>& menu) {
-    if (menu) menu->clear();
-    menu.reset();
-}
-}  // namespace
-
 QtTrayFacility::~QtTrayFacility() {
     retire(_menu);
 }
