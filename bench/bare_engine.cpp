@@ -4,38 +4,14 @@
 // costs beyond the bare window is the engine's and the channel's.
 #include <QApplication>
 #include <QDir>
-#include <QEvent>
-#include <QLabel>
 #include <QLibrary>
 #include <QNetworkProxy>
 #include <QNetworkRequest>
-#include <QPixmap>
-#include <QSystemTrayIcon>
 #include <QUrl>
-#include <QVBoxLayout>
 #include <QWebSocket>
-#include <QWidget>
 #include <cstdint>
-#include <cstdio>
-#include <functional>
-#include <utility>
 
-namespace {
-class Window : public QWidget {
-public:
-    std::function<void()> painted;
-
-protected:
-    bool event(QEvent* e) override {
-        if (e->type() == QEvent::Paint && painted) {
-            std::printf("first-frame\n");
-            std::fflush(stdout);
-            QMetaObject::invokeMethod(this, std::exchange(painted, nullptr), Qt::QueuedConnection);
-        }
-        return QWidget::event(e);
-    }
-};
-}  // namespace
+#include "bare_parts.h"
 
 namespace {
 using StartUp = int32_t (*)(uint16_t, const char*);
@@ -82,7 +58,8 @@ int main(int argc, char** argv) {
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("varnoth-core")));
     const qsizetype connectAt = arguments.indexOf(QStringLiteral("--connect"));
     const int externalPort = connectAt > 0 ? arguments.value(connectAt + 1).toInt() : 0;
-    Window window;
+    const bool tray = arguments.contains(QStringLiteral("--tray"));
+    bare::Window window(!tray);
     QSystemTrayIcon icon;
     QWebSocket socket;
     qint64 received = 0;
@@ -106,15 +83,10 @@ int main(int argc, char** argv) {
         request.setRawHeader("Authorization", "Basic " + ("admin:" + kKey).toBase64());
         socket.open(request);
     };
-    if (arguments.contains(QStringLiteral("--tray"))) {
-        QPixmap square(32, 32);
-        square.fill(Qt::darkCyan);
-        icon.setIcon(QIcon(square));
-        icon.show();
+    if (tray) {
+        bare::showSquare(icon);
         QMetaObject::invokeMethod(&app, connectToEngine, Qt::QueuedConnection);
     } else {
-        (new QVBoxLayout(&window))->addWidget(new QLabel(QStringLiteral("Monitoring")));
-        window.setFixedSize(430, 530);
         window.painted = connectToEngine;
         window.show();
     }

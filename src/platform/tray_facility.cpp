@@ -14,6 +14,7 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QTextDocument>
+#include <QtEndian>
 
 #include "platform/desktop_notification.h"
 #include "platform/diagnostics.h"
@@ -24,7 +25,8 @@ namespace {
 
 // The images of an icon file, from its directory, when every one is PNG-coded (as ours are):
 // decoded here, they keep the toolkit's icon reader out, which tries every image plug-in on
-// each embedded PNG (four libraries loaded for nothing). Empty for any other file.
+// each embedded PNG (the plug-ins and their libraries loaded for nothing). Empty for any other
+// file.
 struct IcoImage {
     QSize size;
     qsizetype offset = 0;
@@ -33,9 +35,11 @@ struct IcoImage {
 
 QList<IcoImage> pngImagesOf(const QByteArray& file) {
     const auto u16 = [&file](qsizetype at) {
-        return quint32(uchar(file[at])) | quint32(uchar(file[at + 1])) << 8;
+        return qFromLittleEndian<quint16>(file.constData() + at);
     };
-    const auto u32 = [&u16](qsizetype at) { return u16(at) | u16(at + 2) << 16; };
+    const auto u32 = [&file](qsizetype at) {
+        return qFromLittleEndian<quint32>(file.constData() + at);
+    };
     if (file.size() < 6 || u16(0) != 0 || u16(2) != 1) return {};
     const qsizetype count = u16(4);
     if (count == 0 || file.size() < 6 + 16 * count) return {};
@@ -97,8 +101,10 @@ public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         if (_sizes.isEmpty()) {
             for (const IcoImage& png : pngs()) _sizes << png.size;
+        }
+        if (_sizes.isEmpty()) {
             QImageReader reader(_path);
-            for (int i = 0; _sizes.isEmpty() && i < qMax(1, reader.imageCount()); ++i) {
+            for (int i = 0; i < qMax(1, reader.imageCount()); ++i) {
                 if (!reader.jumpToImage(i) && i > 0) break;
                 if (reader.size().isValid()) _sizes << reader.size();
             }
